@@ -1,0 +1,395 @@
+#include "contacts/gui/frmNewContact.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+
+#include "contact_window_fixture.h"
+#include "shell/lookups.h"
+
+namespace varnel::testing {
+namespace {
+
+using B = ContactBox;
+
+class NewContactForm : public ContactWindowTest {
+protected:
+    frmNewContact* openForm(const std::vector<ContactRecord>& records = {}) {
+        start(records);
+        main->cmdAddContact_Click();
+        frmNewContact* form = newContactForm();
+        EXPECT_NE(form, nullptr);
+        return form;
+    }
+
+    // The record the form writes for these boxes, put together by hand.
+    static std::string expectedRecord(const std::vector<std::pair<std::size_t, std::string>>& at,
+                                      char includeCompany, char reminder) {
+        std::string r(518, ' ');
+        for (std::size_t sep :
+             {14, 16, 35, 66, 82, 99, 102, 113, 133, 149, 165, 179, 230, 239, 320, 481, 512, 514}) {
+            r[sep] = '|';
+        }
+        for (const auto& [offset, text] : at) r.replace(offset, text.size(), text);
+        r[513] = includeCompany;
+        r[515] = reminder;
+        r[516] = '\r';
+        r[517] = '\n';
+        return r;
+    }
+};
+
+TEST_F(NewContactForm, OpensWithItsCaptionsTipsAndHiddenCompanyTick) {
+    frmNewContact* f = openForm();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->windowTitle(), "Add Contact  [VRN_Contacts]");
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_EQ(f->focusWidget(), f->txtACFName);
+    EXPECT_FALSE(f->lblIncCompName->isVisible());
+    EXPECT_FALSE(f->chkIncComp->isVisible());
+    EXPECT_TRUE(f->chkIncComp->isChecked());
+    EXPECT_EQ(f->lblIncCompName->text(), "Include Company Name in Address");
+    EXPECT_EQ(f->chkIncComp->toolTip(),
+              "If checked, Company Name will be included when printing address");
+
+    struct Tip {
+        const char* box;
+        const char* caption;
+        const char* tip;
+    };
+    const Tip tips[] = {
+        {"txtACFName", "First Name:", "14 characters maximum"},
+        {"txtACMiddleInit", "Middle Initial:", ""},
+        {"txtACLName", "Last Name:", "18 characters maximum"},
+        {"txtACFStreet", "Street Address:", "For help in finding address, click 'People Finder'"},
+        {"txtACSStreet", "Additional Street Info/Apt:", ""},
+        {"txtACZip", "Zip Code:", "For help in finding Zip Code, click 'Zip Code Finder'"},
+        {"txtACBirthdate", "Birthdate (MM/DD/YYYY):", "Use approximate year if necessary"},
+        {"txtACCategory", "Category:",
+         "Enter one or more categories, separated by a semicolon, to include this contact in "
+         "subset(s).  Example: Christmas;Golf;Customers"},
+        {"txtACNotes", "Notes:", "Notes may contain up to 160 characters"},
+    };
+    for (const Tip& t : tips) {
+        auto* edit = f->findChild<QLineEdit*>(t.box);
+        ASSERT_TRUE(edit) << t.box;
+        EXPECT_EQ(edit->toolTip(), t.tip) << t.box;
+        EXPECT_EQ(edit->maxLength(), 32767) << t.box;  // no limit of its own
+        bool captioned = false;
+        for (QLabel* l : f->findChildren<QLabel*>()) {
+            if (l->buddy() == edit) captioned = l->text() == t.caption;
+        }
+        EXPECT_TRUE(captioned) << t.box;
+    }
+
+    struct Button {
+        const char* name;
+        const char* caption;
+        const char* tip;
+    };
+    const Button buttons[] = {
+        {"cmdSave", "Save", "Saves contact to file"},
+        {"cmdCancel", "Close", "Return to main screen"},
+        {"cmdStateAbb", "?", "Look up State abbreviations"},
+        {"cmdZipFinder", "Zip Code Finder", ""},
+        {"cmdPeopleFind", "People Finder", ""},
+    };
+    for (const Button& b : buttons) {
+        auto* button = f->findChild<QPushButton*>(b.name);
+        ASSERT_TRUE(button) << b.name;
+        EXPECT_EQ(button->text(), b.caption);
+        EXPECT_EQ(button->toolTip(), b.tip);
+    }
+    EXPECT_EQ(f->mnuNewEdit->title(), "&Edit");
+    EXPECT_EQ(f->mnuNewCut->text(), "Cut");
+    EXPECT_EQ(f->mnuNewCopy->text(), "Copy");
+    EXPECT_EQ(f->mnuNewPaste->text(), "Paste");
+    EXPECT_EQ(f->mnuNewManual->text(), "User Manual");
+    EXPECT_EQ(f->mnuNewAbout->text(), "About Varnel");
+}
+
+TEST_F(NewContactForm, EnterWalksTheSeventeenBoxesInTabOrder) {
+    frmNewContact* f = openForm();
+    const char* order[] = {"txtACFName",   "txtACMiddleInit", "txtACLName",     "txtACFStreet",
+                           "txtACSStreet", "txtACCity",       "txtACState",     "txtACZip",
+                           "txtACCountry", "txtACCompany",    "txtACBirthdate", "txtACHPhone",
+                           "txtACCPhone",  "txtACWPhone",     "txtACEmail",     "txtACCategory",
+                           "txtACNotes"};
+    f->txtACFName->setFocus();
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
+        ASSERT_EQ(f->focusWidget()->objectName(), order[i]);
+        pressKey(f->focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(f->focusWidget()->objectName(), order[i + 1]);
+    }
+    // Enter in the notes adds no line break and moves on (the company tick is hidden).
+    typeKeys(f->txtACNotes, "first");
+    pressKey(f->txtACNotes, Qt::Key_Enter);
+    EXPECT_EQ(f->txtACNotes->text(), "first");
+    EXPECT_EQ(f->focusWidget(), f->cmdSave);
+}
+
+TEST_F(NewContactForm, TypingACompanyShowsTheTickedBoxWhichStays) {
+    frmNewContact* f = openForm();
+    type(f->txtACCompany, "Acme");
+    EXPECT_TRUE(f->lblIncCompName->isVisible());
+    EXPECT_TRUE(f->chkIncComp->isVisible());
+    EXPECT_TRUE(f->chkIncComp->isChecked());
+    f->chkIncComp->setChecked(false);
+    type(f->txtACCompany, "Acme Two");
+    EXPECT_FALSE(f->chkIncComp->isChecked());  // the tick is not changed by typing
+    type(f->txtACCompany, "");
+    EXPECT_TRUE(f->chkIncComp->isVisible());
+}
+
+TEST_F(NewContactForm, IncludeCompanyCases) {
+    struct Case {
+        const char* company;
+        bool untick;
+        bool clearAfter;
+        char stored;
+    };
+    const Case cases[] = {
+        {"Acme", false, false, '1'},   // ticked as it appears
+        {"Acme", true, false, '0'},    // unticked first
+        {"Acme", false, true, '0'},    // typed, then deleted again
+        {nullptr, false, false, '0'},  // never typed: the hidden ticked box is cleared
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.company ? c.company : "(none)");
+        frmNewContact* f = openForm();
+        type(f->txtACFName, "Ann");
+        type(f->txtACLName, "Able");
+        if (c.company) type(f->txtACCompany, c.company);
+        if (c.untick) f->chkIncComp->click();
+        if (c.clearAfter) type(f->txtACCompany, "");
+        f->cmdSave->click();
+        const std::string bytes = fileBytes();
+        ASSERT_EQ(bytes.size(), 518u);
+        EXPECT_EQ(bytes[513], c.stored);
+        TearDown();
+    }
+}
+
+TEST_F(NewContactForm, SaveAppendsTheTidiedRecordAndCloses) {
+    frmNewContact* f = openForm({person("Old", "", "Timer")});
+    type(f->txtACFName, "Jo,hn");
+    type(f->txtACMiddleInit, "q.");
+    type(f->txtACLName, "Smith");
+    type(f->txtACFStreet, "12 Main St");
+    type(f->txtACCity, "Spring,field");
+    type(f->txtACState, "il");
+    type(f->txtACZip, "62704");
+    type(f->txtACCountry, "usa");
+    type(f->txtACBirthdate, "04/10/1980");
+    type(f->txtACHPhone, "+1 (555) 123-4567");
+    type(f->txtACEmail, "john@example.com");
+    type(f->txtACCategory, "Golf, Tennis");
+    type(f->txtACNotes, "Tea | cake");
+    f->cmdSave->click();
+
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"Contact saved to file|S A V E D"});
+    const std::string expected = expectedRecord({{0, "John"},
+                                                 {15, "Q"},
+                                                 {17, "Smith"},
+                                                 {36, "12 Main St"},
+                                                 {83, "Springfield"},
+                                                 {100, "IL"},
+                                                 {103, "62704"},
+                                                 {114, "USA"},
+                                                 {134, "1555-123-4567"},
+                                                 {180, "john@example.com"},
+                                                 {231, "19800410"},
+                                                 {240, "Golf  Tennis"},
+                                                 {321, "Tea | cake"}},
+                                                '0', '1');
+    const std::string bytes = fileBytes();
+    ASSERT_EQ(bytes.size(), 2 * 518u);
+    EXPECT_EQ(bytes.substr(518), expected);
+    EXPECT_EQ(bytes.substr(0, 518), bytesOf({person("Old", "", "Timer")}));
+    EXPECT_EQ(newContactForm(), nullptr);
+    EXPECT_TRUE(main->isVisible());
+}
+
+TEST_F(NewContactForm, AFailedCheckShowsItsBoxFocusesAndWritesNothing) {
+    frmNewContact* f = openForm();
+    type(f->txtACFName, "Jo,hn");
+    type(f->txtACLName, "Smith");
+    type(f->txtACEmail, "john@example");
+    f->cmdSave->click();
+    EXPECT_EQ(dialogs.messages(),
+              std::vector<std::string>{"Incorrect entry|Email address must contain the '.' "
+                                       "character."});
+    EXPECT_EQ(dialogs.log[0].icon, Icon::None);
+    EXPECT_EQ(dialogs.log[0].buttons, Buttons::Ok);
+    EXPECT_EQ(f->focusWidget(), f->txtACEmail);
+    EXPECT_EQ(f->txtACFName->text(), "John");  // tidying already done stays
+    EXPECT_EQ(fileBytes(), "");
+    EXPECT_TRUE(f->isVisible());
+}
+
+TEST_F(NewContactForm, BadBirthdatesStopTheSaveWithTheirMessage) {
+    struct Case {
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"99/99/9999", "Month must be a number no greater than 12.  Example: 07"},
+        {" 4/10/1980", "Month must be a 2-digit month, no spaces.  Example: 03"},
+        {"04/10/198 ", "Year must be a 4-digit year, no spaces.  Example: 1988"},
+    };
+    frmNewContact* f = openForm();
+    type(f->txtACLName, "Smith");
+    for (const Case& c : cases) {
+        dialogs.log.clear();
+        type(f->txtACBirthdate, c.typed);
+        f->cmdSave->click();
+        EXPECT_EQ(dialogs.messages(),
+                  std::vector<std::string>{std::string("Date error|") + c.message});
+        EXPECT_EQ(f->focusWidget(), f->txtACBirthdate);
+    }
+    EXPECT_EQ(fileBytes(), "");
+}
+
+TEST_F(NewContactForm, HostileTextGivesAMessageOrAStoredRecordNeverACrash) {
+    frmNewContact* f = openForm();
+    const QString huge = QString(1000, QChar('x')) + "\t|\u03A9";
+    for (QLineEdit* e : f->findChildren<QLineEdit*>()) e->setText(huge);
+    f->cmdSave->click();
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(fileBytes(), "");
+
+    // Characters the code page cannot hold are stored as "?"; tabs and "|" as typed.
+    for (QLineEdit* e : f->findChildren<QLineEdit*>()) e->clear();
+    f->txtACFName->setText(QString::fromUtf8("\u03A9mega\tZo\u00EB"));
+    f->txtACLName->setText("a|b");
+    dialogs.log.clear();
+    f->cmdSave->click();
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"Contact saved to file|S A V E D"});
+    const std::string bytes = fileBytes();
+    ASSERT_EQ(bytes.size(), 518u);
+    EXPECT_EQ(bytes.substr(0, 14), std::string("?mega\tZo\xEB     "));
+    EXPECT_EQ(bytes.substr(17, 3), "a|b");
+}
+
+TEST_F(NewContactForm, RemindersDecideBdayReminderAndAnEmptyFileTurnsThemOn) {
+    // The menus as the birthday check leaves them: record 1 says off.
+    frmNewContact* f = openForm({person("A", "", "B", "0")});
+    main->mnuFileBdayOn->setEnabled(true);
+    main->mnuFileBdayOff->setEnabled(false);
+    type(f->txtACLName, "Off");
+    f->cmdSave->click();
+    EXPECT_EQ(fileBytes()[518 + 515], '0');
+    TearDown();
+
+    frmNewContact* g = openForm({person("A", "", "B", "1")});
+    main->mnuFileBdayOn->setEnabled(false);
+    main->mnuFileBdayOff->setEnabled(true);
+    type(g->txtACLName, "On");
+    g->cmdSave->click();
+    EXPECT_EQ(fileBytes()[518 + 515], '1');
+    TearDown();
+
+    // An empty file: both menus disabled.
+    frmNewContact* h = openForm();
+    main->mnuFileBdayOn->setEnabled(false);
+    main->mnuFileBdayOff->setEnabled(false);
+    type(h->txtACLName, "First");
+    h->cmdSave->click();
+    EXPECT_EQ(fileBytes()[515], '1');
+    EXPECT_TRUE(main->mnuFileBdayOff->isEnabled());
+}
+
+TEST_F(NewContactForm, AFileErrorOffersRetryAndCancel) {
+    frmNewContact* f = openForm();
+    type(f->txtACLName, "Smith");
+    ctx->contactFile.close();
+    dialogs.queueAnswer(Answer::Retry);
+    f->cmdSave->click();
+    ASSERT_EQ(dialogs.log.size(), 1u);
+    EXPECT_EQ(dialogs.log[0].title, "Error");
+    EXPECT_EQ(dialogs.log[0].text,
+              "An error has occurred. Error number 52 -- Bad file name or number.  Try again, "
+              "or notify author.");
+    EXPECT_EQ(dialogs.log[0].buttons, Buttons::RetryCancel);
+    EXPECT_EQ(dialogs.log[0].icon, Icon::Critical);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->txtACLName->text(), "Smith");
+
+    dialogs.queueAnswer(Answer::Cancel);
+    f->cmdSave->click();
+    EXPECT_EQ(newContactForm(), nullptr);
+    EXPECT_TRUE(main->isVisible());
+}
+
+TEST_F(NewContactForm, CloseAndTheCloseBoxBringTheMainWindowBack) {
+    frmNewContact* f = openForm();
+    f->cmdCancel->click();
+    EXPECT_EQ(newContactForm(), nullptr);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(main->focusWidget(), main->txtVRLines[0]);
+
+    main->cmdAddContact_Click();
+    frmNewContact* g = newContactForm();
+    ASSERT_TRUE(g);
+    type(g->txtACFName, "Left");
+    g->close();
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(fileBytes(), "");
+}
+
+TEST_F(NewContactForm, LookUpsOpenThroughTheShell) {
+    frmNewContact* f = openForm();
+    f->cmdStateAbb->click();
+    EXPECT_EQ(f->focusWidget(), f->txtACState);
+    f->cmdZipFinder->click();
+    f->cmdPeopleFind->click();
+    f->mnuNewManual->trigger();
+    EXPECT_EQ(dialogs.opened,
+              (std::vector<std::string>{
+                  (dir / "vrn_state_abbreviations.pdf").string(), std::string(kZipLookupAddress),
+                  std::string(kPeopleSearchAddress), (dir / "vrnUman.pdf").string()}));
+}
+
+TEST_F(NewContactForm, EditMenuFollowsTheSelection) {
+    frmNewContact* f = openForm();
+    type(f->txtACFStreet, "12 Main St");
+    f->txtACFStreet->setFocus();
+    f->txtACFStreet->deselect();
+    emit f->mnuNewEdit->aboutToShow();
+    EXPECT_FALSE(f->mnuNewCut->isEnabled());
+    EXPECT_FALSE(f->mnuNewCopy->isEnabled());
+    EXPECT_TRUE(f->mnuNewPaste->isEnabled());
+
+    f->txtACFStreet->setSelection(3, 4);
+    emit f->mnuNewEdit->aboutToShow();
+    EXPECT_TRUE(f->mnuNewCut->isEnabled());
+    EXPECT_TRUE(f->mnuNewCopy->isEnabled());
+    f->mnuNewCut->trigger();
+    EXPECT_EQ(f->txtACFStreet->text(), "12  St");
+    EXPECT_EQ(dialogs.clipboard, "Main");
+
+    f->txtACCity->setFocus();
+    f->mnuNewPaste->trigger();
+    EXPECT_EQ(f->txtACCity->text(), "Main");
+    f->txtACCity->selectAll();
+    f->mnuNewCopy->trigger();
+    EXPECT_EQ(dialogs.clipboard, "Main");
+    EXPECT_EQ(f->txtACCity->text(), "Main");
+}
+
+TEST_F(NewContactForm, PastedLineBreaksBecomeSpacesSoTheRecordStaysOneLine) {
+    frmNewContact* f = openForm();
+    type(f->txtACLName, "Smith");
+    dialogs.clipboard = "Call after 5\r\nnot on Sundays\nthanks";
+    f->txtACNotes->setFocus();
+    f->mnuNewPaste->trigger();
+    EXPECT_EQ(f->txtACNotes->text(), "Call after 5 not on Sundays thanks");
+    f->cmdSave->click();
+    const std::string bytes = fileBytes();
+    ASSERT_EQ(bytes.size(), 518u);
+    EXPECT_EQ(bytes.find_first_of("\r\n"), 516u);
+    EXPECT_EQ(bytes.substr(321, 34), "Call after 5 not on Sundays thanks");
+}
+
+}  // namespace
+}  // namespace varnel::testing
