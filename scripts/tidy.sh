@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Runs clang-tidy (.clang-tidy: bug-prone patterns, needless copies) over the
+# program's sources; exits non-zero on any finding.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake --preset default >/dev/null
+cmake --build --preset default -j"$(nproc)" >/dev/null  # generated moc headers
+mapfile -t files < <(git ls-files 'src/*.cpp')
+printf '%s\n' "${files[@]}" | xargs -P"$(nproc)" -n8 clang-tidy -p build --quiet \
+    --extra-arg=-Wno-unknown-warning-option
