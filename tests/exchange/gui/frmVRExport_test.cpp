@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QToolTip>
 
 #include "exchange/gui/exchange_window_fixture.h"
-#include "shell/gui/frmVRAbout.h"
 
 namespace varnel {
 namespace {
@@ -18,62 +22,53 @@ const char* const kCsvHeader =
     "First Name,MI,Last Name,Street1,Street2,City,State,Zip,Country,Company,Include Company in "
     "Address,Home Phone,Cell Phone,Work Phone,Email,Birthdate,Category,Notes\r\n";
 
-class ExportWindow : public testing::MainWindowFixture {
-protected:
-    frmVRExport* open() {
-        main->mnuExport->trigger();
-        frmVRExport* w = shown<frmVRExport>();
-        EXPECT_NE(w, nullptr);
-        return w;
-    }
-};
+using ExportWindow = testing::ExchangeWindowFixture<frmVRExport>;
 
 TEST_F(ExportWindow, OpensWithNoOptionChosenAndCreateDisabled) {
     frmVRExport* w = open();
-    ASSERT_NE(w, nullptr);
-    EXPECT_FALSE(main->isVisible());
     EXPECT_EQ(w->windowTitle(), "Export Contacts  [VRN_Contacts]");
-    EXPECT_EQ(w->lblExpBanner->text(), "Varnel");
-    EXPECT_EQ(w->lblExpBanner->font().family(), "Times New Roman");
+    EXPECT_EQ(control<QLabel>("lblExpBanner")->text(), "Varnel");
+    EXPECT_EQ(control<QLabel>("lblExpBanner")->font().family(), "Times New Roman");
     EXPECT_EQ(
-        w->lblExport->text(),
+        control<QLabel>("lblExport")->text(),
         "Select type of export file to create, Comma Separated Values (csv) or Text (txt).\r\n"
         "Export file will contain First Name, Middle Initial, Last Name, Street Address1,\r\n"
         "Street Address 2, City, State, Zip Code, Country, Company, Incl Company, Home "
         "Phone,\r\nCell Phone, Work Phone, Email Address, Birthdate, Category, and Notes.\r\n"
         "The export file will be stored in your Varnel folder.");
-    EXPECT_FALSE(w->optExpCGCSV->isChecked());
-    EXPECT_FALSE(w->optExpCGTXT->isChecked());
-    EXPECT_FALSE(w->cmdExpCreate->isEnabled());
-    EXPECT_EQ(w->optExpCGCSV->text(), "Export contacts to comma separated values (.csv) file");
-    EXPECT_EQ(w->optExpCGTXT->toolTip(),
+    EXPECT_FALSE(control<QRadioButton>("optExpCGCSV")->isChecked());
+    EXPECT_FALSE(control<QRadioButton>("optExpCGTXT")->isChecked());
+    EXPECT_FALSE(control<QPushButton>("cmdExpCreate")->isEnabled());
+    EXPECT_EQ(control<QRadioButton>("optExpCGCSV")->text(),
+              "Export contacts to comma separated values (.csv) file");
+    EXPECT_EQ(control<QRadioButton>("optExpCGTXT")->toolTip(),
               "Creates and stores a text file of contacts, with file name of: VRNT_filename.txt");
-    EXPECT_EQ(w->cmdExpCreate->text(), "&Create export file");
-    EXPECT_EQ(w->cmdExpCancel->text(), "C&lose");
-    EXPECT_EQ(w->cmdExpCancel->toolTip(), "Return to main screen");
-    EXPECT_EQ(w->mnuETHelpAbout->text(), "About Varnel");
+    EXPECT_EQ(control<QPushButton>("cmdExpCreate")->text(), "&Create export file");
+    EXPECT_EQ(control<QPushButton>("cmdExpCancel")->text(), "C&lose");
+    EXPECT_EQ(control<QPushButton>("cmdExpCancel")->toolTip(), "Return to main screen");
+    EXPECT_EQ(control<QAction>("mnuETHelpAbout")->text(), "About Varnel");
 
-    w->optExpCGTXT->click();
-    EXPECT_TRUE(w->cmdExpCreate->isEnabled());
-    w->cmdExpCancel->click();
-    EXPECT_TRUE(main->isVisible());
-    EXPECT_EQ(main->focusWidget(), main->txtVRLines[0]);
+    control<QRadioButton>("optExpCGTXT")->click();
+    EXPECT_TRUE(control<QPushButton>("cmdExpCreate")->isEnabled());
+    control<QPushButton>("cmdExpCancel")->click();
+    EXPECT_EQ(host.calls, std::vector<std::string>{"showMain"});
+    EXPECT_TRUE(closed());
 }
 
 TEST_F(ExportWindow, CreatesTheCsvFileAndThenTheTextFile) {
     addContact("Ann", "Lee", "ann@x.com");
     frmVRExport* w = open();
-    w->optExpCGCSV->click();
-    w->cmdExpCreate->click();
+    control<QRadioButton>("optExpCGCSV")->click();
+    control<QPushButton>("cmdExpCreate")->click();
     EXPECT_EQ(readFileBytes(dir / "VRNC_VRN_Contacts.csv"),
               std::string(kCsvHeader) + "Ann,,Lee,,,,,,,,0,,,,ann@x.com,,,\r\n");
     EXPECT_EQ(dialogs.messages().back(),
               "Export file created|D O N E !  A csv file of contacts has been created and stored "
               "in your Varnel folder.  This file is named VRNC_VRN_Contacts.csv");
-    EXPECT_EQ(w->focusWidget(), w->cmdExpCancel);
+    EXPECT_EQ(w->focusWidget(), control<QPushButton>("cmdExpCancel"));
 
-    w->optExpCGTXT->click();
-    w->cmdExpCreate->click();
+    control<QRadioButton>("optExpCGTXT")->click();
+    control<QPushButton>("cmdExpCreate")->click();
     EXPECT_TRUE(std::filesystem::exists(dir / "VRNT_VRN_Contacts.txt"));
     EXPECT_EQ(dialogs.messages().back(),
               "Export file created|D O N E !  A text file of contacts has been created and stored "
@@ -82,21 +77,21 @@ TEST_F(ExportWindow, CreatesTheCsvFileAndThenTheTextFile) {
 
 TEST_F(ExportWindow, UnicodeCsvAndVCardAreChoicesOfTheirOwn) {
     addContact("Zo\xEB", "Lee", "zoe@x.com");
-    frmVRExport* w = open();
-    EXPECT_EQ(w->optExpCGVCF->text(), "Export contacts to vCard (.vcf) file");
-    EXPECT_FALSE(w->optExpCGVCF->isChecked());
-    EXPECT_FALSE(w->chkExpUtf8->isChecked());
+    open();
+    EXPECT_EQ(control<QRadioButton>("optExpCGVCF")->text(), "Export contacts to vCard (.vcf) file");
+    EXPECT_FALSE(control<QRadioButton>("optExpCGVCF")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>("chkExpUtf8")->isChecked());
 
-    w->optExpCGCSV->click();
-    w->chkExpUtf8->click();
-    w->cmdExpCreate->click();
+    control<QRadioButton>("optExpCGCSV")->click();
+    control<QCheckBox>("chkExpUtf8")->click();
+    control<QPushButton>("cmdExpCreate")->click();
     EXPECT_EQ(
         readFileBytes(dir / "VRNC_VRN_Contacts.csv"),
         "\xEF\xBB\xBF" + std::string(kCsvHeader) + "Zo\xC3\xAB,,Lee,,,,,,,,0,,,,zoe@x.com,,,\r\n");
 
-    w->optExpCGVCF->click();
-    EXPECT_FALSE(w->chkExpUtf8->isEnabled());  // a vCard is UTF-8 in any case
-    w->cmdExpCreate->click();
+    control<QRadioButton>("optExpCGVCF")->click();
+    EXPECT_FALSE(control<QCheckBox>("chkExpUtf8")->isEnabled());  // a vCard is UTF-8 in any case
+    control<QPushButton>("cmdExpCreate")->click();
     EXPECT_EQ(readFileBytes(dir / "VRNV_VRN_Contacts.vcf"),
               "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Lee;Zo\xC3\xAB;;;\r\nFN:Zo\xC3\xAB Lee\r\n"
               "EMAIL;TYPE=INTERNET:zoe@x.com\r\nEND:VCARD\r\n");
@@ -104,8 +99,8 @@ TEST_F(ExportWindow, UnicodeCsvAndVCardAreChoicesOfTheirOwn) {
               "Export file created|D O N E !  A vCard file of contacts has been created and stored "
               "in your Varnel folder.  This file is named VRNV_VRN_Contacts.vcf");
 
-    w->optExpCGTXT->click();
-    EXPECT_TRUE(w->chkExpUtf8->isEnabled());
+    control<QRadioButton>("optExpCGTXT")->click();
+    EXPECT_TRUE(control<QCheckBox>("chkExpUtf8")->isEnabled());
 }
 
 TEST_F(ExportWindow, WithoutAChoiceTheCsvFileIsWritten) {
@@ -116,9 +111,9 @@ TEST_F(ExportWindow, WithoutAChoiceTheCsvFileIsWritten) {
 }
 
 TEST_F(ExportWindow, AnEmptyFileSaysSoAndWritesNothing) {
-    frmVRExport* w = open();
-    w->optExpCGCSV->click();
-    w->cmdExpCreate->click();
+    open();
+    control<QRadioButton>("optExpCGCSV")->click();
+    control<QPushButton>("cmdExpCreate")->click();
     EXPECT_EQ(dialogs.messages(),
               std::vector<std::string>{"Export file not created|Export file could not be "
                                        "created.  There were no contacts on file."});
@@ -131,35 +126,32 @@ TEST_F(ExportWindow, ErrorRetryStaysAndCancelReturnsToTheMainWindow) {
     writeFileBytes(dir / "plain-file", "x");
     ctx.programFolder = dir / "plain-file";
     frmVRExport* w = open();
-    w->optExpCGCSV->click();
-    w->cmdExpCreate->click();
+    control<QRadioButton>("optExpCGCSV")->click();
+    control<QPushButton>("cmdExpCreate")->click();
     EXPECT_EQ(dialogs.messages().back(),
               "Error|An error has occurred. Error number 76 -- Path not found.  Try again, or "
               "notify author.");
     EXPECT_TRUE(w->isVisible());
     dialogs.queueAnswer(Answer::Cancel);
-    w->cmdExpCreate->click();
-    EXPECT_EQ(shown<frmVRExport>(), nullptr);
-    EXPECT_TRUE(main->isVisible());
+    control<QPushButton>("cmdExpCreate")->click();
+    EXPECT_TRUE(closed());
+    EXPECT_EQ(host.calls, std::vector<std::string>{"showMain"});
     EXPECT_EQ(readFileBytes(dir / "VRN_Contacts.DAT"), before);
 }
 
-TEST_F(ExportWindow, HelpOpensTheSameManualAsTheMainWindow) {
-    main->mnuManual->trigger();
-    frmVRExport* w = open();
-    w->mnuETHelpUM->trigger();
-    ASSERT_EQ(dialogs.opened.size(), 2u);
-    EXPECT_EQ(dialogs.opened[0], dialogs.opened[1]);
-    EXPECT_EQ(dialogs.opened[1], (dir / "vrnUman.pdf").string());
-    w->mnuETHelpAbout->trigger();
-    EXPECT_NE(shown<frmVRAbout>(), nullptr);
+TEST_F(ExportWindow, HelpAsksForTheSameManualAndAboutBoxAsEveryWindow) {
+    open();
+    control<QAction>("mnuETHelpUM")->trigger();
+    control<QAction>("mnuETHelpAbout")->trigger();
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"openManual", "openAbout"}));
 }
 
 TEST_F(ExportWindow, FileExitEndsTheProgram) {
-    frmVRExport* w = open();
-    w->mnuETFileExit->trigger();
-    EXPECT_TRUE(main->isClosed());
+    open();
+    control<QAction>("mnuETFileExit")->trigger();
+    EXPECT_EQ(host.calls, std::vector<std::string>{"endProgram"});
     EXPECT_FALSE(ctx.contactFile.isOpen());
+    EXPECT_TRUE(closed());
 }
 
 }  // namespace
