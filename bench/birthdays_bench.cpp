@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The birthday check after opening a 100,000-record contact file, without the boxes.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-file passes over a 100,000-record contact file (51.8 MB).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The import of CSV and vCard files into a large contact file, the export of
 // one in every format and encoding, and the command line's table of it.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Filling the contact browser's find list from a 100,000-record contact file,
 // and moving one saved entry in a list of a million.
 #include <benchmark/benchmark.h>

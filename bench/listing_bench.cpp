@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list window's "Get report" over contact files of 100,000 and 1,000,000
 // records: line building from the file, then sorting into the list; and a
 // click on a column heading.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Laying out printouts: a full 30-label sheet and an 80-label return-address page.
 #include <benchmark/benchmark.h>
 

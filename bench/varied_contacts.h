@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A contact file of varied contacts for the list benchmarks: eight first
 // names in mixed case, scattered last names, short and blank cities, phones

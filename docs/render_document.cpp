@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders a Markdown document to a PDF page by page with Qt's own text
 // layout, so the documents need no tool beyond the ones the program uses.
 #include <QApplication>

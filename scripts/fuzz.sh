@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang and libFuzzer (address and undefined-behaviour
 # sanitizers on) and runs one of them for a while:
 #     scripts/fuzz.sh TARGET [SECONDS]        default 60 seconds

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, running and testing Varnel need
 # (clang and its libFuzzer for scripts/fuzz.sh, clang-format and clang-tidy for
 # the format and tidy checks), when any of them is missing.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is needed, builds Varnel and starts it on its default contact file.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is needed, checks the formatting, builds the normal and the
 # sanitizer preset, runs every test, then clang-tidy.
 set -euo pipefail

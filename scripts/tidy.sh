@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs clang-tidy (.clang-tidy: bug-prone patterns, needless copies) over the
 # program's sources; exits non-zero on any finding.
 set -euo pipefail

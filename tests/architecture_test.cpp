@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Core code stays free of Qt so that every decision is testable without a
 // display, and folders include only the folders below them, so that no
 // subsystem or window depends on one that depends on it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The contact browser on large files: one step (|< < > >|) and opening the
 // drop-down of every contact. The "Rebuilt" and "PlainCombo" cases time the
 // way both were done before, for comparison.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks that draw with Qt, or drive a window, run under an application
 // object on the offscreen platform.
 #include <benchmark/benchmark.h>

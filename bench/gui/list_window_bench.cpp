@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list window's "Get report" as a user meets it: a click that lists
 // every contact of the file, sorts the lines and shows them in the table.
 #include <benchmark/benchmark.h>

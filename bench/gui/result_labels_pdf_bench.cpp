@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Search-result labels drawn to a PDF file: 3,000 labels (100 sheets) through
 // the layout, the renderer and Qt's PDF writer.
 #include <benchmark/benchmark.h>

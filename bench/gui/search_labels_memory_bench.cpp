@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Labels for a 40,000-contact search in a 1,000,000-record contact file, to
 // PDF: the process's peak resident memory is reported as "peak_MB". Run it
 // alone (--benchmark_filter=SearchLabelsOfAMillion) so that no other

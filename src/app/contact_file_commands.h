@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which contact file the program works on: the default file at start-up,
 // File > New and File > Open, File > Close. Each keeps the state's path and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opening the contact file the main window works on (start-up, New, Open):
 // a file that another Varnel has open or that is not a contact file is

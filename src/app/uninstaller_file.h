@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The uninstaller keeps "unins000.DAT" in the program folder. It is renamed to
 // "unins000.DAK" while a file dialog could offer it as a contact file, and

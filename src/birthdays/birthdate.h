@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the reminders and the birthday list read the stored YYYYMMDD birthdate.
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "View Birthdays": asks for a month and shows every contact born in it.
 #include <cstddef>

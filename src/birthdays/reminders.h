@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The birthday check that runs after a contact file opens, and the commands
 // that switch the reminders on and off in every record of the file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Calendar dates in the proleptic Gregorian calendar.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The name and city lines of a contact's address, as every printout, label
 // and list of the program writes them. Callers pass trimmed pieces.

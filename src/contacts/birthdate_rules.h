@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The birthdate as typed (MM/DD/YYYY), checked before anything else is saved,
 // and its stored form YYYYMMDD.

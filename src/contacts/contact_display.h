@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A stored contact as the browser shows it in its boxes.
 #include "contacts/contact_form.h"

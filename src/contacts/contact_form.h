@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The seventeen text boxes that both contact windows share, as plain text in
 // Windows-1252, plus the include-company tick. The save works on these so the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One save of either contact window: checks, tidying, the record and its write.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The contact browser's File > "Print": one page with every detail of the
 // contact on screen, edits included.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "contacts/field_rules.h"
 
 #include "contacts/birthdate_rules.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The checks and tidying that both save buttons run on the contact boxes, and
 // the record built from the boxes once every check has passed.

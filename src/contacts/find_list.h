@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The browser's drop-down of every contact: "First MI Last" with its record
 // number, in alphabetical order without regard to case.

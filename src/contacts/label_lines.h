@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A new contact from the address typed into the composer: name, street,
 // city, state and ZIP code cut out of the label lines by fixed text rules.

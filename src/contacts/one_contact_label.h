@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Print Label" of the contact browser: the contact shown becomes the
 // composer's address, ready for the user to pick stock and print.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The export of the open contact file to "VRNC_<name>.csv" or
 // "VRNT_<name>.txt" in the program folder, with its boxes.

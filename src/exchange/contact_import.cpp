@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/contact_import.h"
 
 #include "exchange/csv_reader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The import of a CSV or vCard file into a contact file, without any box: the
 // import window and the command line's `import` both stand on it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A contact as address books describe it (several addresses, phones by kind,
 // e-mails in order), and how it becomes the working values of one record.

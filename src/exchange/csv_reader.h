@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Records of comma-separated text as RFC 4180 writes them: a value in double
 // quotes holds commas, doubled quotes and line breaks. Records end at CR LF,

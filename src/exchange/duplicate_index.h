@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which record an imported contact repeats. A contact is on file when its
 // e-mail is not empty and equals a record's, or when its first and last names

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The import window's import with its boxes: the counts, and in the box's
 // details every contact not added and every name rewritten.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a CSV file's header is read. Three layouts take their columns from
 // fixed positions: Yahoo's classic export (1), Windows Live's (2) and this

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/import_rules.h"
 
 #include "text/numbers.h"

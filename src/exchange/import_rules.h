@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The field-by-field cleaning rules of the CSV import and the classic text
 // parts the layouts are written in. All positions are 1-based.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An import file as text: read whole, its encoding recognised, decoded to UTF-8.
 #include <filesystem>

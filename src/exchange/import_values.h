@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The working values of one imported contact: Windows-1252 text per record
 // field, and what was rewritten to fit the code page.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a CSV file by the names of its columns, whatever their order: the
 // header names that address books and e-mail services write for each field

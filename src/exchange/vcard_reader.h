@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // vCard files (versions 2.1, 3.0 and 4.0): folded lines, quoted-printable
 // values in any charset, grouped properties ("item1.ADR"), and the properties

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One contact as a vCard 3.0 (RFC 2426), in UTF-8 with CR LF line ends.
 #include <string>

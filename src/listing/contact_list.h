@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The list window's working set: lines kept in ascending order of their whole
 // text without regard to case, or by one column once the user asks, each with

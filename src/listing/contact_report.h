@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // File > "Print" of the list window: the list as a landscape report with a
 // title, the file name, column headings and one row per line.

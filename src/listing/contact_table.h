@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The contact file as tab-separated text: a header row, then one row per
 // contact that passes the list's search, with its record number and every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "listing/list_lines.h"
 
 #include "listing/list_order.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lines of the list window: one per contact that passes the search, in
 // the column layout of the chosen display.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Comparisons without regard to case, for the list's order and its searches.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Print labels": one label per list line on 30-up sheets, three labels side
 // by side in bands that flow down the page.

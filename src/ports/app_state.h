@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the program shares for a whole run: the platform ports, the program
 // folder, the open contact file with its path and title, the reminder setting,

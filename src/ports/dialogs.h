@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the platform does for the program's dialogues. Every text passed in or
 // returned is Windows-1252; file paths are native.

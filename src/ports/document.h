@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A finished printout: its page set-up, every text placed on it, and the
 // physical stock it is meant for.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a window may ask of the program beyond the shared state: the main
 // window back, the manual, About, another window. Windows never include each

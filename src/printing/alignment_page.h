@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Margins > "Print Alignment Page": a sheet's label outlines, a cross at every
 // label corner and rulers in inches and millimetres, over the lines the

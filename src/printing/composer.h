@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The label composer as a model: the user's choices as plain values. What the
 // window shows and enables follows from them through composerView(); the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The envelope side of one printed document: the composer's five lines as the
 // recipient block, at the origin of the chosen envelope size.

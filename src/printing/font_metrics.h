@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reference font metrics: the widths and line heights that the target platform's
 // printer driver reports for the faces the program names. Rows and columns are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Advance widths in 1/1000 em for Windows-1252 codes 32 to 255, generated once
 // from the public core-font metric tables; regenerate rather than edit by hand.
 #include "printing/font_metrics_tables.h"

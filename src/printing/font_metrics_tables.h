@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The reference advance widths behind font_metrics.h. Widths are in 1/1000 em.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 30-position sheet (Avery 5160/8160: 3 across, 10 down) and the origins
 // that put a label's first line on each position, in character columns and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The label-position entry: the prompt shown when "Label stock" is chosen and
 // the range syntax ("7", "4-9", "15-18", "1-30") that the Print command reads

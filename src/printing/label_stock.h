@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The physical stock the program prints on: the two label sheets and the six
 // envelopes, in points from the paper's corner.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The margin file VRNPARAM.TXT: per kind of printout, how many character
 // cells right and text rows down the user has nudged the print. Fixed 18-byte

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Paper sizes and the reference printable area that layouts are computed on.
 #include "ports/document.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The composer's Print command (the "Print" button and File > Print): margin
 // reading, the input checks, the print dialog and one document per copy.

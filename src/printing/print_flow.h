@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every print command shares beyond its layout: the document's title,
 // the printer's calibration, the box that names the lines a label cuts, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one message every printing command shows when printing fails.
 #include "ports/dialogs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/return_address.h"
 
 #include "printing/font_metrics.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Return-address labels: a full sheet of 80 identical labels (Avery 5167,
 // 8167 or 18167: 4 across, 20 down) carrying composer lines 1 to 3.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The label side of one printed document: the composer's five lines on one
 // label or a run of labels of the 30-position sheet, each placed from the top

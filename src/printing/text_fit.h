@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a text is made to fit the room its label leaves: narrower letters on
 // the same row as far as they stay readable, and past that a shorter text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text page every printout is laid out on: rows and character columns of
 // the current font, as the classic printer object prints them. It records a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Edit menus of the main and import windows: Cut, Copy and Paste act on
 // the control that has the focus, through the clipboard port.

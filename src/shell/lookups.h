@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the shell commands hand to the system: two web look-ups and the two
 // documents beside the program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Documents and web addresses handed to the system's shell. When the shell
 // cannot open one (no viewer, no browser, a missing file), one box names it

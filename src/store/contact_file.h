@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The open contact file: random access to 518-byte records, numbered from 1.
 // Every change survives a kill at any instant and a full disk: one record is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Is a file a contact file, and which of its records are damaged? A sound
 // record is 518 bytes with "|" at its 18 separator places and CR LF at its

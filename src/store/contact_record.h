@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One contact: 518 bytes of fixed-width Windows-1252 fields, "|" between
 // them and CR LF at the end, exactly as the contact file holds it.

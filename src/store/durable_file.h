@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A whole-file change that a kill at any instant or a full disk cannot tear:
 // the new contents go to a temporary file with a unique name beside the

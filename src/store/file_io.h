@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The system calls through which every change to a user's file reaches the
 // disk. They are thin wrappers, so a test can make the Nth of them fail with

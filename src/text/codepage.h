@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Windows-1252 is the code page of every file the program reads or writes.
 // Core strings hold Windows-1252 bytes; the gui converts at the edge.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Ordering Windows-1252 text without regard to case, fast enough for a
 // million keys: each byte folds through one table, and a sort compares

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The number semantics every subsystem shares: typed and stored numbers are
 // read leniently, whole numbers round halves to even.

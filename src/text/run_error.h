@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A failing file or printer operation raises one error type carrying the
 // classic run-time error number and description; the handlers that trap

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text helpers with the program's own rules: only spaces are trimmed, never
 // tabs or line breaks.

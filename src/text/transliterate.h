@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Closest Latin letters for text in other scripts ("Łukasz" -> "Lukasz",
 // "Иван" -> "Ivan"). The one place that knows the Unicode library.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/contact_file_commands.h"
 
 #include <gtest/gtest.h>

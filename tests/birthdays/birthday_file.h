@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A contact file of a few contacts with birthdates, for the birthday tests.
 #include <string>

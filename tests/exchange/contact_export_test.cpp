@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exporting the contact file to CSV and to "|"-separated text.
 #include "exchange/contact_export.h"
 

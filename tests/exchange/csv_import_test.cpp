@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The import as a whole: duplicates, appending, the boxes and bad files.
 #include <gtest/gtest.h>
 

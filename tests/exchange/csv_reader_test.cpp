@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading comma-separated records as RFC 4180 writes them.
 #include "exchange/csv_reader.h"
 

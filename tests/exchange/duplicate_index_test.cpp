@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The indexed duplicate test gives the answers of the plain rule.
 #include "exchange/duplicate_index.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files as address books and e-mail services export them, one fixture per
 // kind built from its documented columns, each read field by field.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A contact file and scripted boxes for import tests, and CSV lines built
 // from a layout's column table.

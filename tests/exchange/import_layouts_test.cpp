@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The positional layouts, each with a file built from its column table, and
 // the headers read by the names of their columns.
 #include "exchange/import_layouts.h"

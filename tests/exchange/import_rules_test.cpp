@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cleaning rules of the CSV import, one rule at a time.
 #include "exchange/import_rules.h"
 

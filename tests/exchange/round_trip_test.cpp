@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Export and import read each other: a file of 1,000 contacts exported to CSV,
 // UTF-8 CSV or vCard imports nothing back into itself and reproduces itself in
 // an empty file.

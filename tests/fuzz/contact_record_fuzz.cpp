@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a contact file: the records read from it, the check on
 // opening, the check fed in pieces, and the deletion of one record.
 #include <filesystem>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checks and tidying of both save buttons, on any box contents; a record
 // built from boxes that passed is always a sound contact record.
 #include "contacts/field_rules.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The import: any bytes as a CSV or vCard file, imported into a contact file
 // that already holds one contact. Whatever the file, the contact file keeps
 // only whole, sound records, one per contact reported imported.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The composer's five lines turned into a new contact.
 #include "contacts/label_lines.h"
 #include "fuzz_input.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The label-position entry: the prompt with its refusals, the range split and
 // the lenient number parse under it.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The margin file: any bytes as VRNPARAM.TXT, read for every key and changed
 // by the Margins dialogue with answers from the input.
 #include <filesystem>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays inputs through a fuzz target without libFuzzer, so the normal build
 // runs every target over its seed corpus as a test: each argument is a file,
 // or a folder whose files are replayed in name order.

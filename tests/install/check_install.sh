@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh prefix and checks what a desktop and a user
 # get from it: the exact file list, a valid menu entry and AppStream
 # metadata, an icon the entry names, and a man page that renders cleanly.

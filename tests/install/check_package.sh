@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the build and checks it: its name, that its
 # dependencies come from the shared libraries plus the fonts the renderer
 # draws with, that it holds the installed tree under /usr, and that it has no

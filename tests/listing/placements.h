@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a printed Document back as rows of (column, text), as a user reads
 // a printout.

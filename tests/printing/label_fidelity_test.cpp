@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Physical fidelity: every text box, by the reference metrics and the PDF
 // destination's printable-area offset, lies inside its physical label.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the printing tests share: a program folder, the scripted ports and
 // composers ready to print.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The common frame of the print commands: fitting a line into its label,
 // the box naming cut lines, calibration and the preview.
 #include "printing/print_flow.h"

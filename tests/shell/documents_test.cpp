@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two documents shipped with the program cover what it offers.
 #include <gtest/gtest.h>
 

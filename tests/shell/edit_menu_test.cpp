@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Edit menu's rules on a plain text box.
 #include "shell/edit_menu.h"
 

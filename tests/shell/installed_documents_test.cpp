@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An installed Varnel (bin/varnel with share/varnel beside bin) finds its
 // documents and keeps the user's files out of its own folder.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/contact_file_check.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One program at a time on a contact file; the lock ends with the process.
 #include <fcntl.h>
 #include <gtest/gtest.h>

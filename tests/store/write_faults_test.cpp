@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every write to a user's file, ended at each of its system calls in a child
 // process (as a kill would end it) or stopped there by a full disk: the file
 // is left as it was or as it should become, never anything else.

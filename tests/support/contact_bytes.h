@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Contact records as tests write them into files: whole 518-byte records with
 // a name, include-company "0" and reminders on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Dialogs that answer from a queue and record every box, beep and request,
 // so a test can assert what the user saw, in order.

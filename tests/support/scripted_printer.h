@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A printer that answers its dialog from a script and keeps every document.
 #include <deque>

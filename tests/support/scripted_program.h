@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One run of the program with every port scripted, on a fresh program folder:
 // what a window or a command works with, for the tests to look into.

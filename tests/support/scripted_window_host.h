@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A WindowHost that records what windows ask of it, in order, as short texts
 // ("showMain", "openWindow ContactBrowser", "sendToComposer Ann Lee", ...).

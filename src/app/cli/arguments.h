@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The arguments of one command word: positional values, options with a value
 // ("--sort last", "--sort=last") and flags. A multi-value option such as

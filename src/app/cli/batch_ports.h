@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ports a printing word runs the window's own commands through: no box
 // is shown and no question asked of anyone at a terminal.

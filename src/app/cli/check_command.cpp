@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // varnel check CONTACTS.DAT: one line per damaged record, then a summary.
 #include <ostream>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line: `varnel WORD ...` runs one command without a window.
 // Exit codes: 0 success, 1 failure (one line on stderr naming the file and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command words, one file each (<word>_command.cpp).
 #include "app/cli/command_line.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // --search FIELD=TEXT and --sort first|last: the list window's search and
 // order, for the words that work on a list of contacts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // varnel delete CONTACTS.DAT RECORD: the deletion the contact browser does.
 #include <charconv>
 #include <ostream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // varnel envelope --line TEXT... --size 10|6-3/4|A2|A7|A8|A10 [--bold|--large]
 //   (-o OUT.pdf | --printer NAME): the composer's envelope.
 #include <algorithm>

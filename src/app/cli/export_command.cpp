@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // varnel export CONTACTS.DAT --format csv|text|vcard [--encoding ...] [-o OUT]
 #include <ostream>
 

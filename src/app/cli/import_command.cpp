@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // varnel import SOURCE CONTACTS.DAT [--dry-run]
 #include <ostream>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // varnel label --line TEXT... --position N|N-M [--centered] [--bold] [--italic]
 //   (-o OUT.pdf | --printer NAME): the composer's labels.
 #include <algorithm>

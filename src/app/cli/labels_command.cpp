@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // varnel labels CONTACTS.DAT [--search FIELD=TEXT] [--sort first|last] [--bold] [--italic]
 //   (-o OUT.pdf | --printer NAME): the list window's "Print labels".
 #include <filesystem>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // varnel list CONTACTS.DAT [--search FIELD=TEXT] [--sort first|last]
 #include <ostream>
 

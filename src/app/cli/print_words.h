@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the printing words share: the destination options, a printer for
 // them, and the run of a window command through batch ports.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // varnel return-labels --line TEXT... (-o OUT.pdf | --printer NAME): a sheet of
 // 80 return-address labels.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // varnel test-page --stock 5160|5167 (-o OUT.pdf | --printer NAME): the
 // Margins menu's alignment page.
 #include "app/cli/commands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: the File, Edit, Contacts, View, Margins and Help menus, the
 // contact buttons and the label composer. Its handlers are spread over one

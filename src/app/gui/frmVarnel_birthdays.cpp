@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Birthday reminders of the main window.
 #include "app/gui/frmVarnel.h"
 #include "birthdays/birthday_list.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The label composer's handlers on the main window.
 #include "app/gui/frmVarnel.h"
 #include "printing/label_position.h"

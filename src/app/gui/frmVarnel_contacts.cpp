@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Contact commands of the main window.
 #include "app/gui/frmVarnel.h"
 #include "contacts/label_lines.h"

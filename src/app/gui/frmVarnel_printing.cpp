@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Print command, margins and return-address labels of the main window.
 #include "app/gui/frmVarnel.h"
 #include "ports/gui/qt_text.h"

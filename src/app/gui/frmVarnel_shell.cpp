@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Import, export and the look-ups of the main window.
 #include "app/gui/frmVarnel.h"
 #include "shell/gui/documents.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/gui/main_window_host.h"
 
 #include "app/gui/frmVarnel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's WindowHost: opens every window, registers it with the main
 // window for shutdown and speaks to the main window for the others.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The seventeen labelled contact boxes that both contact windows carry, with
 // Enter moving on to the next control as Tab would.

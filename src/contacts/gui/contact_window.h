@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What both contact windows share: the seventeen boxes with the include-company
 // tick, the look-up buttons, Save and Close, the Edit and Help menus, the save

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The detail sheet as the contact browser's File > "Print" starts it.
 #include <QWidget>

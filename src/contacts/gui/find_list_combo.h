@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The browser's drop-down. QComboBox measures the width of every entry each
 // time its list opens; this one opens its own list view, of uniform rows and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The browser's find list as a model that is refilled in one reset, so a
 // file of 100,000 contacts fills the drop-down at once.

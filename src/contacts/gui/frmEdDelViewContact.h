@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The contact browser: pick a contact from the find list or step through the
 // file, edit and save it in place, delete it, or send it to the composer.

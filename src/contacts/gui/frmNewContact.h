@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The new-contact form: one contact typed (or pre-filled from the label
 // lines) and appended to the open contact file.

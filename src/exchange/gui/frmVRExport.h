@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The export window: write every contact of the open file to a CSV, a
 // "|"-separated text or a vCard file in the program folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The import window: choose a CSV file, import its new contacts into the
 // open contact file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The list window's lines for a table view: the core working set behind a
 // model, each tab-separated piece under its column heading, so 1,000,000

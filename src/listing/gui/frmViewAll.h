@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The list window: every contact of the open file, or those whose chosen
 // field holds the search text, one row each under column headings; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The input box of every prompt: a long prompt wraps instead of making the
 // box wider than a screen, and the box stays at most kInputBoxMaxWidth wide.

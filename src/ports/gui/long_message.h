@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A message box taller than the screen can be neither read nor closed. Past
 // kShownMessageLines the box shows the first lines and a note, and its

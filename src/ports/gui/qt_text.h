@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The edge between Windows-1252 core text and Qt's Unicode strings.
 #include <QString>

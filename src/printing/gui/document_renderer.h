@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Draws a finished Document with QPainter: each placement at its point
 // position inside the printable area, in the installed font closest to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/gui/qt_edit_target.h"
 
 #include <QLineEdit>

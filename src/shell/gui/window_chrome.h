@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every window has alike, written once: its Edit and Help menus, the
 // common error box, and the main window coming back when it closes.

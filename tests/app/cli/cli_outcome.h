@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs a command line as `varnel ARGS...` would, with its output caught.
 #include <sstream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line's import, export and list: exit codes, stdout and stderr.
 #include <gtest/gtest.h>
 

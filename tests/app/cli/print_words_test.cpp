@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printing words: each gives the document the window gives for the same
 // choices, on the printer the destination names, without a box.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The composer driven through the main window's real controls.
 #include <gtest/gtest.h>
 

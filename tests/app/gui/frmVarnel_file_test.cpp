@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the File commands and shutdown of the main window.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The birthday check, the reminder switch and the birthday list through the main window.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Add Contact" on the main window: the composer's lines become a pre-filled
 // new-contact form, and what that form saves lands in the contact file.
 #include <QCheckBox>

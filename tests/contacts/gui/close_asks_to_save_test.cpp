@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Closing either contact window with unsaved changes asks to save them: Yes
 // saves as the Save button would, No closes without saving, Cancel stays
 // with the typed values kept.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The contact windows on a contact file in a fresh folder, with scripted
 // dialogs and a scripted window host, driven through their controls' names.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The contact windows as the running program opens them from the main window,
 // through its window host: every command that opens the browser, the contact
 // list's pick, and a label printed from a browsed contact.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The detail sheet as the browser starts it: today's date from the clock in
 // the system's short format, "Selection" from the focused text box only.
 #include "contacts/gui/detail_sheet_print.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The running program's main window on the test's contact file: the contact
 // windows open through its own window host.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An import or export window on a temporary program folder with its contact
 // file open, and a scripted host in place of the main window.

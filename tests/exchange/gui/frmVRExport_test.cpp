@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The export window: its controls, both formats and the error outcomes.
 #include "exchange/gui/frmVRExport.h"
 

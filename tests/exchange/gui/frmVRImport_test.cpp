@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The import window: its controls, the file choice, the import and its outcomes.
 #include "exchange/gui/frmVRImport.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list window as a user drives it: searches typed on the window, the
 // built list under its column headings, sorting by a heading, the Edit
 // menu's working set, printing from it, opening a contact and closing.

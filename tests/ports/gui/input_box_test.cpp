@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input box as the platform shows it.
 #include "ports/gui/input_box.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message boxes that would not fit on a screen.
 #include "ports/gui/long_message.h"
 

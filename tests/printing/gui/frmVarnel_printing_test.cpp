@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing driven through the main window's real controls and menus.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Ink measured the way a sheet of labels sees it: the renderer draws a
 // document at 300 dpi with Qt, and the dark pixels of every label's texts are

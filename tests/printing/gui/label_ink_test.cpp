@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What lands on the stock: every printout drawn at 300 dpi by the renderer,
 // its ink boxed per label and held against the physical labels (Avery 5160,
 // Avery 5167) and against the area a post office reads on an envelope.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's look-ups, documents, About box and Edit menu.
 #include <gtest/gtest.h>
 

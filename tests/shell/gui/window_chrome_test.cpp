@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Edit and Help menus and the error box every window shares.
 #include "shell/gui/window_chrome.h"
 

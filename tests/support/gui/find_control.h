@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Window tests reach controls the way a user names them: by object name.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window tests build real windows on Qt's offscreen platform.
 #include <gtest/gtest.h>
 
