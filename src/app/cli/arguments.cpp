@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <ostream>
 
+#include "app/contact_file_commands.h"
+
 namespace varnel::cli {
 
 namespace {
@@ -99,6 +101,12 @@ std::vector<std::string> Arguments::values(std::string_view option) const {
     auto [first, last] = options_.equal_range(option);
     for (auto it = first; it != last; ++it) all.push_back(it->second);
     return all;
+}
+
+std::filesystem::path contactFileArgument(const Arguments& args, std::size_t index,
+                                          std::size_t full, const CommandEnv& env) {
+    if (args.positional().size() == full) return args.positional()[index];
+    return env.programFolder / kDefaultContactFile;
 }
 
 int usageError(CommandEnv& env, std::string_view word, std::string_view reason) {

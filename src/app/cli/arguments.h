@@ -4,6 +4,7 @@
 // ("--sort last", "--sort=last") and flags. A multi-value option such as
 // "--line" takes every argument up to the next one that starts with "--" or
 // names another option, and may be repeated.
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -39,6 +40,12 @@ private:
     std::vector<std::string> positional_;
     std::multimap<std::string, std::string, std::less<>> options_;
 };
+
+// The contact file a word works on: the positional argument at `index` when
+// all `full` positional arguments are given, else the default contact file the
+// window opens, so the command line and the window share one address book.
+std::filesystem::path contactFileArgument(const Arguments& args, std::size_t index,
+                                          std::size_t full, const CommandEnv& env);
 
 // The usage error of a word: "varnel WORD: REASON" and a pointer to --help; returns Usage.
 int usageError(CommandEnv& env, std::string_view word, std::string_view reason);

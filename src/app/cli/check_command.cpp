@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// varnel check CONTACTS.DAT: one line per damaged record, then a summary.
+// varnel check [CONTACTS.DAT]: one line per damaged record, then a summary.
 #include <ostream>
 
 #include "app/cli/arguments.h"
@@ -12,9 +12,9 @@ namespace varnel::cli {
 
 int runCheck(const Args& args, CommandEnv& env) {
     std::string error;
-    const auto parsed = Arguments::parse(args, ArgumentRules{{}, {}, {}, 1, 1}, error);
+    const auto parsed = Arguments::parse(args, ArgumentRules{{}, {}, {}, 0, 1}, error);
     if (!parsed) return usageError(env, "check", error);
-    const std::string& name = parsed->positional()[0];
+    const std::string name = contactFileArgument(*parsed, 0, 1, env).string();
     try {
         ContactFile file;
         if (file.tryOpen(name, ContactFile::Missing::Refuse) ==

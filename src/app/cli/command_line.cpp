@@ -15,22 +15,23 @@ namespace {
 // Each word's run function lives in its own file; --help lists them in this order.
 const std::vector<Command>& commands() {
     static const std::vector<Command> all = {
-        {"import", "SOURCE CONTACTS.DAT [--dry-run]", "CSV or vCard into a contact file",
+        {"import", "SOURCE [CONTACTS.DAT] [--dry-run]", "CSV or vCard into a contact file",
          runImport},
         {"export",
-         "CONTACTS.DAT --format csv|text|vcard [--encoding utf-8|utf-8-bom|windows-1252] [-o OUT]",
+         "[CONTACTS.DAT] --format csv|text|vcard [--encoding utf-8|utf-8-bom|windows-1252] [-o "
+         "OUT]",
          "every contact to a CSV, text or vCard file", runExport},
-        {"list", "CONTACTS.DAT [--search FIELD=TEXT] [--sort first|last]",
+        {"list", "[CONTACTS.DAT] [--search FIELD=TEXT] [--sort first|last]",
          "the contacts as tab-separated text", runList},
-        {"check", "CONTACTS.DAT",
+        {"check", "[CONTACTS.DAT]",
          "is it a sound contact file? One line per damaged record, then a summary; exit 0 when "
          "sound, 1 when records are damaged or it is no contact file",
          runCheck},
-        {"delete", "CONTACTS.DAT RECORD",
+        {"delete", "[CONTACTS.DAT] RECORD",
          "deletes one record as the contact browser does; the records after it move down",
          runDelete},
         {"labels",
-         "CONTACTS.DAT [--search FIELD=TEXT] [--sort first|last] [--bold] [--italic] "
+         "[CONTACTS.DAT] [--search FIELD=TEXT] [--sort first|last] [--bold] [--italic] "
          "(-o OUT.pdf | --printer NAME)",
          "labels for the listed contacts, 30 to a sheet (Avery 5160)", runLabels},
         {"label",

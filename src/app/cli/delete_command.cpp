@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// varnel delete CONTACTS.DAT RECORD: the deletion the contact browser does.
+// varnel delete [CONTACTS.DAT] RECORD: the deletion the contact browser does.
 #include <charconv>
 #include <ostream>
 
@@ -26,10 +26,10 @@ std::optional<std::int32_t> recordNumber(const std::string& text) {
 
 int runDelete(const Args& args, CommandEnv& env) {
     std::string error;
-    const auto parsed = Arguments::parse(args, ArgumentRules{{}, {}, {}, 2, 2}, error);
+    const auto parsed = Arguments::parse(args, ArgumentRules{{}, {}, {}, 1, 2}, error);
     if (!parsed) return usageError(env, "delete", error);
-    const std::string& name = parsed->positional()[0];
-    const std::optional<std::int32_t> k = recordNumber(parsed->positional()[1]);
+    const std::string name = contactFileArgument(*parsed, 0, 2, env).string();
+    const std::optional<std::int32_t> k = recordNumber(parsed->positional().back());
     if (!k) return usageError(env, "delete", "RECORD must be a record number");
     try {
         ContactFile file;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// varnel export CONTACTS.DAT --format csv|text|vcard [--encoding ...] [-o OUT]
+// varnel export [CONTACTS.DAT] --format csv|text|vcard [--encoding ...] [-o OUT]
 #include <ostream>
 
 #include "app/cli/arguments.h"
@@ -12,9 +12,9 @@ namespace varnel::cli {
 int runExport(const Args& args, CommandEnv& env) {
     std::string error;
     const auto parsed =
-        Arguments::parse(args, {{"--format", "--encoding", "-o"}, {}, {}, 1, 1}, error);
+        Arguments::parse(args, {{"--format", "--encoding", "-o"}, {}, {}, 0, 1}, error);
     if (!parsed) return usageError(env, "export", error);
-    const std::string contacts = parsed->positional()[0];
+    const std::string contacts = contactFileArgument(*parsed, 0, 1, env).string();
 
     const std::string formatName = parsed->value("--format").value_or("");
     ExportFormat format;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// varnel import SOURCE CONTACTS.DAT [--dry-run]
+// varnel import SOURCE [CONTACTS.DAT] [--dry-run]
 #include <ostream>
 
 #include "app/cli/arguments.h"
@@ -29,10 +29,10 @@ bool isReadError(const RunError& e) {
 
 int runImport(const Args& args, CommandEnv& env) {
     std::string error;
-    const auto parsed = Arguments::parse(args, {{}, {"--dry-run"}, {}, 2, 2}, error);
+    const auto parsed = Arguments::parse(args, {{}, {"--dry-run"}, {}, 1, 2}, error);
     if (!parsed) return usageError(env, "import", error);
     const std::string source = parsed->positional()[0];
-    const std::string contacts = parsed->positional()[1];
+    const std::string contacts = contactFileArgument(*parsed, 1, 2, env).string();
 
     ContactFile file;
     try {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// varnel labels CONTACTS.DAT [--search FIELD=TEXT] [--sort first|last] [--bold] [--italic]
+// varnel labels [CONTACTS.DAT] [--search FIELD=TEXT] [--sort first|last] [--bold] [--italic]
 //   (-o OUT.pdf | --printer NAME): the list window's "Print labels".
 #include <filesystem>
 
+#include "app/cli/arguments.h"
 #include "app/cli/commands.h"
 #include "app/cli/contact_search.h"
 #include "app/cli/print_words.h"
@@ -14,13 +15,13 @@ namespace varnel::cli {
 int runLabels(const Args& args, CommandEnv& env) {
     std::string error;
     const auto word = parsePrintingArgs(
-        args, {{"--search", "--sort"}, {"--bold", "--italic"}, {}, 1, 1}, 0, error);
+        args, {{"--search", "--sort"}, {"--bold", "--italic"}, {}, 0, 1}, 0, error);
     if (!word) return usageError(env, "labels", error);
     const Arguments& parsed = word->args;
     const auto query = contactQuery(parsed, error);
     if (!query) return usageError(env, "labels", error);
 
-    const std::filesystem::path path = parsed.positional().front();
+    const std::filesystem::path path = contactFileArgument(parsed, 0, 1, env);
     if (!std::filesystem::is_regular_file(path))
         return failure(env, path.string(), "File not found");
     ContactFile file;

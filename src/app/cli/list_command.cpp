@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// varnel list CONTACTS.DAT [--search FIELD=TEXT] [--sort first|last]
+// varnel list [CONTACTS.DAT] [--search FIELD=TEXT] [--sort first|last]
 #include <ostream>
 
 #include "app/cli/arguments.h"
@@ -11,9 +11,9 @@ namespace varnel::cli {
 
 int runList(const Args& args, CommandEnv& env) {
     std::string error;
-    const auto parsed = Arguments::parse(args, {{"--search", "--sort"}, {}, {}, 1, 1}, error);
+    const auto parsed = Arguments::parse(args, {{"--search", "--sort"}, {}, {}, 0, 1}, error);
     if (!parsed) return usageError(env, "list", error);
-    const std::string contacts = parsed->positional()[0];
+    const std::string contacts = contactFileArgument(*parsed, 0, 1, env).string();
 
     ListQuery query;
     if (auto search = parsed->value("--search");

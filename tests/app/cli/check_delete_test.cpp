@@ -71,7 +71,7 @@ TEST(CheckCommand, NeitherCreatesAFileNorChecksOneInUse) {
         EXPECT_EQ(o.code, Failure);
         EXPECT_EQ(o.err, "varnel: " + f + ": already open in another Varnel\n");
     }
-    EXPECT_EQ(run({"check"}).code, Usage);
+    EXPECT_EQ(run({"check", f, f}).code, Usage);
 }
 
 TEST(DeleteCommand, DeletesAsTheBrowserDoesAndRefusesWhatItCannot) {

@@ -85,9 +85,7 @@ TEST_F(ExchangeCommands, ImportFailuresAndWrongUsage) {
         {{"import", path("bin.csv"), path("c.DAT")},
          Failure,
          "varnel: " + path("bin.csv") + ": not a CSV or vCard text file\n"},
-        {{"import", path("odd.csv")},
-         Usage,
-         "varnel import: missing argument\nTry 'varnel --help'.\n"},
+        {{"import"}, Usage, "varnel import: missing argument\nTry 'varnel --help'.\n"},
         {{"import", "a", "b", "--dryrun"},
          Usage,
          "varnel import: unknown option --dryrun\nTry 'varnel --help'.\n"},
@@ -121,6 +119,21 @@ TEST_F(ExchangeCommands, ListPrintsTheTableInUtf8) {
     EXPECT_FALSE(std::filesystem::exists(dir / "none.DAT"));
     EXPECT_EQ(run({"list", path("c.DAT"), "--search", "Shoe=9"}).code, Usage);
     EXPECT_EQ(run({"list", path("c.DAT"), "--sort", "age"}).code, Usage);
+}
+
+// Without CONTACTS.DAT every word works on the contact file the window opens.
+TEST_F(ExchangeCommands, WordsWithoutAContactFileShareTheWindowsAddressBook) {
+    writeFileBytes(dir / "people.csv", kPeople);
+    const std::string book = path("VRN_Contacts.DAT");
+    EXPECT_EQ(run({"import", path("people.csv")}).code, Success);
+    EXPECT_EQ(std::filesystem::file_size(book), 2u * 518);
+    EXPECT_EQ(run({"list"}).out, run({"list", book}).out);
+    EXPECT_EQ(run({"check"}).out, book + ": 2 records, 0 damaged\n");
+    EXPECT_EQ(run({"export", "--format", "text", "-o", path("out.txt")}).code, Success);
+    EXPECT_NE(readFileBytes(dir / "out.txt").find("\nLukasz"), std::string::npos);
+    EXPECT_EQ(run({"delete", "1"}).out,
+              "deleted record 1 (Lukasz Dvor\xC3\xA1k), 1 records left\n");
+    EXPECT_EQ(std::filesystem::file_size(book), 518u);
 }
 
 TEST_F(ExchangeCommands, ExportWritesTheChosenFormatAndEncoding) {
