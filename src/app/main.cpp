@@ -4,11 +4,13 @@
 #include <iostream>
 
 #include "app/cli/command_line.h"
+#include "app/gui/desktop_identity.h"
 #include "app/gui/frmVarnel.h"
 #include "app/gui/program_folder.h"
 #include "ports/app_state.h"
 #include "ports/gui/qt_dialogs.h"
 #include "printing/gui/qt_printer.h"
+#include "text/codepage.h"
 
 namespace {
 
@@ -36,12 +38,13 @@ int runCommandLine(int argc, char** argv) {
     });
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName("Varnel");
-    QGuiApplication::setApplicationVersion(VARNEL_VERSION);
+    varnel::applyDesktopIdentity();
 
     varnel::QtDialogs settings;  // its settings store only: a command shows no box
-    varnel::cli::CommandEnv env{std::cout, std::cerr, varnel::programFolder(), makePrinter,
-                                &settings};
+    const std::filesystem::path folder = varnel::programFolder();
+    if (const std::string moved = varnel::adoptBuildFolderFiles(folder); !moved.empty())
+        std::cerr << "varnel: " << moved << '\n';
+    varnel::cli::CommandEnv env{std::cout, std::cerr, folder, makePrinter, &settings};
     varnel::cli::Args args(argv + 1, argv + argc);
     return varnel::cli::runCommandLine(args, env);
 }
@@ -50,16 +53,24 @@ int runCommandLine(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (argc > 1) return runCommandLine(argc, argv);
+    // Qt would abort with a long text of its own.
+    if (!varnel::hasDisplay()) {
+        std::cerr << "varnel: no display to open the window on; start it in a desktop session, "
+                     "or give a command word (varnel --help)\n";
+        return 1;
+    }
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Varnel");
-    QApplication::setApplicationVersion(VARNEL_VERSION);
+    varnel::applyDesktopIdentity();
     QApplication::setStyle("Fusion");
 
     varnel::QtDialogs dialogs;
     varnel::QtPrinter printer;
     varnel::SystemClock clock;
-    varnel::AppState context(dialogs, printer, clock, varnel::programFolder());
+    const std::filesystem::path folder = varnel::programFolder();
+    if (const std::string moved = varnel::adoptBuildFolderFiles(folder); !moved.empty())
+        dialogs.message("Varnel", varnel::utf8ToCp1252(moved), varnel::Icon::Information);
+    varnel::AppState context(dialogs, printer, clock, folder);
 
     varnel::frmVarnel window(context);
     window.Form_Load();
