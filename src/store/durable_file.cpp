@@ -98,8 +98,9 @@ FileReplacement::FileReplacement(const std::filesystem::path& target)
     if (fd_ < 0) throw fileio::errorFromErrno(errno);
     temp_ = name;
     if (exists && (st.st_uid != ::geteuid() || st.st_gid != ::getegid())) {
-        // Best effort: only root may give a file away.
-        (void)::fchown(fd_, st.st_uid, st.st_gid);
+        // Best effort: only root may give a file away, and a copy owned by
+        // the user is still the user's file.
+        if (::fchown(fd_, st.st_uid, st.st_gid) != 0) errno = 0;
     }
     const mode_t mode = exists ? (st.st_mode & 07777) : (0666 & ~currentUmask());
     if (::fchmod(fd_, mode) != 0) {

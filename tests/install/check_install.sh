@@ -40,14 +40,14 @@ appstreamcli validate-tree --no-net --no-color "$prefix" || fail "appstreamcli v
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
     "$prefix/share/metainfo/$id.metainfo.xml" || fail "the metadata names another menu entry"
 
-page=$prefix/share/man/man1/varnel.1
-warnings=$(groff -man -ww -z "$page" 2>&1)
+page=$prefix/share/man/man1/varnel.1.gz
+warnings=$(zcat "$page" | groff -man -ww -z 2>&1)
 [ -z "$warnings" ] || fail "groff: $warnings"
 LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings=all -l "$page" >"$work/page.txt" 2>"$work/warnings" ||
     fail "man -l"
 [ ! -s "$work/warnings" ] || fail "man: $(cat "$work/warnings")"
 [ -s "$work/page.txt" ] || fail "man -l printed nothing"
-source_text=$(sed 's/\\-/-/g' "$page")
+source_text=$(zcat "$page" | sed 's/\\-/-/g')
 for word in import export list check delete labels label envelope return-labels test-page; do
     grep -qx "\.B varnel $word" <<<"$source_text" || fail "the man page has no synopsis of $word"
 done
