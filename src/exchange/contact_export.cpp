@@ -6,6 +6,7 @@
 #include "exchange/import_rules.h"
 #include "exchange/vcard_writer.h"
 #include "store/durable_file.h"
+#include "store/output_guard.h"
 #include "text/codepage.h"
 #include "text/run_error.h"
 #include "text/strings.h"
@@ -140,7 +141,9 @@ std::string exportFileText(const ContactFile& file, std::int32_t count, ExportFo
     return text;
 }
 
-void writeExportFile(const std::filesystem::path& path, const std::string& bytes) {
+void writeExportFile(const std::filesystem::path& path, const std::string& bytes,
+                     const std::filesystem::path& contacts) {
+    refuseContactFileTarget(path, contacts);
     // The old export stays whole until the new one is complete on disk.
     replaceFileContents(path, bytes);
 }
@@ -163,7 +166,7 @@ ExportResult exportContacts(const ContactFile& file, const std::filesystem::path
             return result;
         }
 
-        writeExportFile(result.path, exportFileText(file, n, format, encoding));
+        writeExportFile(result.path, exportFileText(file, n, format, encoding), contactPath);
         dialogs.setBusy(false);
 
         const char* kind = format == ExportFormat::Csv    ? "A csv file"

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A mistyped command never costs a contact: outputs never replace a contact
+// file, and an import appends to nothing else.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/cli/batch_ports.h"
+#include "app/cli/command_line.h"
+#include "store/file_io.h"
+#include "support/contact_bytes.h"
+#include "support/scripted_printer.h"
+#include "support/temp_dir.h"
+
+namespace varnel::cli {
+namespace {
+
+namespace fs = std::filesystem;
+using varnel::testing::numberedRecords;
+using varnel::testing::readFileBytes;
+using varnel::testing::ScriptedPrinter;
+using varnel::testing::TempDir;
+using varnel::testing::writeFileBytes;
+
+constexpr const char* kOpenOne = "is the contact file being read; an output never replaces it";
+constexpr const char* kAnyOne = "is a Varnel contact file; an output never replaces one";
+
+class ContactFileSafety : public ::testing::Test {
+protected:
+    struct Outcome {
+        int code;
+        std::string out;
+        std::string err;
+    };
+
+    Outcome run(const Args& args) {
+        std::ostringstream out, err;
+        CommandEnv env{out, err, dir.path(), nullptr};
+        env.makePrinter = [this](const PrintTarget&) -> std::unique_ptr<Printer> {
+            return std::make_unique<CountingPrinter>(printer);
+        };
+        const int code = runCommandLine(args, env);
+        return {code, out.str(), err.str()};
+    }
+    std::string path(const std::string& name) const { return (dir / name).string(); }
+
+    TempDir dir;
+    ScriptedPrinter printer;
+};
+
+TEST_F(ContactFileSafety, NoOutputReplacesAContactFile) {
+    const std::string contacts = numberedRecords(3);
+    writeFileBytes(dir / "c.DAT", contacts);
+    writeFileBytes(dir / "other.DAT", numberedRecords(2));
+    writeFileBytes(dir / "new.DAT", "");
+    fs::create_hard_link(dir / "c.DAT", dir / "alias.pdf");
+    fs::create_symlink(dir / "other.DAT", dir / "link.csv");
+    struct Case {
+        Args args;
+        std::string target;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {{"labels", path("c.DAT"), "-o", path("c.DAT")}, "c.DAT", kOpenOne},
+        {{"labels", path("c.DAT"), "-o", path("alias.pdf")}, "alias.pdf", kOpenOne},
+        {{"labels", path("c.DAT"), "-o", path("other.DAT")}, "other.DAT", kAnyOne},
+        {{"label", "--line", "Ann", "--position", "3", "-o", path("link.csv")},
+         "link.csv",
+         kAnyOne},
+        {{"envelope", "--line", "Ann", "--size", "10", "-o", path("new.DAT")}, "new.DAT", kAnyOne},
+        {{"export", path("c.DAT"), "--format", "csv", "-o", path("c.DAT")}, "c.DAT", kOpenOne},
+        {{"export", path("c.DAT"), "--format", "text", "-o", path("alias.pdf")},
+         "alias.pdf",
+         kOpenOne},
+        {{"export", path("c.DAT"), "--format", "vcard", "-o", path("link.csv")},
+         "link.csv",
+         kAnyOne},
+        {{"export", path("c.DAT"), "--format", "csv", "-o", path("new.DAT")}, "new.DAT", kAnyOne},
+    };
+    for (const Case& c : cases) {
+        const Outcome o = run(c.args);
+        EXPECT_EQ(o.code, Failure) << c.args[0] << " -o " << c.target;
+        EXPECT_EQ(o.err, "varnel: " + path(c.target) + ": " + c.reason + "\n");
+    }
+    EXPECT_TRUE(printer.documents.empty());
+    EXPECT_EQ(readFileBytes(dir / "c.DAT"), contacts);
+    EXPECT_EQ(readFileBytes(dir / "other.DAT"), numberedRecords(2));
+    EXPECT_EQ(readFileBytes(dir / "new.DAT"), "");
+
+    // Any other file is an output like any other.
+    writeFileBytes(dir / "old.csv", "an older export\r\n");
+    EXPECT_EQ(run({"export", path("c.DAT"), "--format", "csv", "-o", path("old.csv")}).code,
+              Success);
+    EXPECT_TRUE(readFileBytes(dir / "old.csv").starts_with("First Name,MI"));
+    EXPECT_EQ(run({"labels", path("c.DAT"), "-o", path("new.pdf")}).code, Success);
+    EXPECT_EQ(printer.documents.size(), 1u);
+}
+
+}  // namespace
+}  // namespace varnel::cli
