@@ -6,6 +6,7 @@
 #include "exchange/import_layouts.h"
 #include "exchange/import_text.h"
 #include "exchange/vcard_reader.h"
+#include "store/contact_file_check.h"
 #include "text/codepage.h"
 #include "text/run_error.h"
 #include "text/strings.h"
@@ -178,6 +179,10 @@ bool importCsv(std::string_view text, Importer& importer) {
 ImportReport importContacts(ContactFile& file, const std::filesystem::path& source,
                             bool remindersOn, bool dryRun) {
     if (!file.isOpen()) throw RunError(RunError::BadFileNameOrNumber);
+    if (!checkContactFile(file).contactFile) {
+        throw RunError(RunError::PathFileAccessError,
+                       file.path().filename().string() + " is not a Varnel contact file");
+    }
     const std::string bytes = readWholeFile(source);
     if (bytes.empty()) throw RunError(RunError::InputPastEndOfFile);
     const ImportText text = decodeImportText(bytes);

@@ -6,6 +6,7 @@
 #include "app/cli/commands.h"
 #include "birthdays/reminders.h"
 #include "exchange/contact_import.h"
+#include "store/contact_file_check.h"
 #include "text/run_error.h"
 
 namespace varnel::cli {
@@ -37,6 +38,10 @@ int runImport(const Args& args, CommandEnv& env) {
     ContactFile file;
     try {
         file.open(contacts);
+        // An import appends whole records: into anything else they would tear it.
+        if (!checkContactFile(file).contactFile) {
+            return failure(env, contacts, "not a Varnel contact file; nothing imported");
+        }
     } catch (const RunError& e) {
         return failure(env, contacts, e.description());
     }

@@ -100,3 +100,39 @@ TEST_F(ContactFileSafety, NoOutputReplacesAContactFile) {
 
 }  // namespace
 }  // namespace varnel::cli
+
+namespace varnel::cli {
+namespace {
+
+TEST_F(ContactFileSafety, ImportAppendsOnlyToAContactFile) {
+    writeFileBytes(dir / "bob.vcf", "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Lee;Bob;;;\r\nEND:VCARD\r\n");
+    const std::string friends = "First Name,Last Name,Email\r\nAnn,Lee,ann@x.com\r\n";
+    std::string letter;
+    for (int i = 0; i < 40; ++i)
+        letter += "Dear Ann, line " + std::to_string(i) + " of my letter.\n";
+    writeFileBytes(dir / "friends.csv", friends);
+    writeFileBytes(dir / "letter.txt", letter);
+    for (const char* target : {"friends.csv", "letter.txt"}) {
+        const Outcome o = run({"import", path("bob.vcf"), path(target)});
+        EXPECT_EQ(o.code, Failure) << target;
+        EXPECT_EQ(o.err,
+                  "varnel: " + path(target) + ": not a Varnel contact file; nothing imported\n");
+        EXPECT_EQ(o.out, "");
+    }
+    EXPECT_EQ(readFileBytes(dir / "friends.csv"), friends);
+    EXPECT_EQ(readFileBytes(dir / "letter.txt"), letter);
+
+    // An empty file, a new one and a contact file take the contact.
+    writeFileBytes(dir / "empty.DAT", "");
+    writeFileBytes(dir / "c.DAT", numberedRecords(2));
+    for (const char* target : {"empty.DAT", "new.DAT", "c.DAT"}) {
+        const Outcome o = run({"import", path("bob.vcf"), path(target)});
+        EXPECT_EQ(o.code, Success) << target << o.err;
+        EXPECT_EQ(o.out, "imported 1, duplicates 0, skipped 0\n");
+    }
+    EXPECT_EQ(fs::file_size(dir / "c.DAT"), 3u * 518);
+    EXPECT_EQ(fs::file_size(dir / "new.DAT"), 518u);
+}
+
+}  // namespace
+}  // namespace varnel::cli
