@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <system_error>
 
+#include "store/contact_file_check.h"
 #include "store/durable_file.h"
 #include "store/file_io.h"
 #include "text/run_error.h"
@@ -86,11 +88,79 @@ ContactFile::OpenResult ContactFile::tryOpen(const std::filesystem::path& path, 
         }
         fd_ = fd;
         path_ = path;
+        mendTornAppend();
         // Holding the lock, this program alone replaces the file now: what a
         // killed replacement left behind is of no use to anyone.
         removeLeftoverReplacements(path);
         return OpenResult::Opened;
     }
+}
+
+namespace {
+
+ContactFile::MendListener& mendListener() {
+    static ContactFile::MendListener listener;
+    return listener;
+}
+
+// "Family incomplete contact 2026-12-13.txt" beside the contact file, or
+// "... (2).txt" and so on when that name is taken.
+std::filesystem::path setAsidePath(const std::filesystem::path& contacts) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    char date[16];
+    std::strftime(date, sizeof date, "%Y-%m-%d", &local);
+    const std::string stem = contacts.stem().string() + " incomplete contact " + date;
+    std::error_code ec;
+    for (int n = 1;; ++n) {
+        std::filesystem::path p = contacts.parent_path() /
+                                  (stem + (n == 1 ? "" : " (" + std::to_string(n) + ")") + ".txt");
+        if (!std::filesystem::exists(std::filesystem::symlink_status(p, ec))) return p;
+    }
+}
+
+}  // namespace
+
+ContactFile::MendListener ContactFile::setMendListener(MendListener listener) {
+    std::swap(mendListener(), listener);
+    return listener;
+}
+
+std::string setAsideMessage(const ContactFile::SetAside& setAside) {
+    return "The last contact added before the program stopped was incomplete and has been set "
+           "aside in " +
+           setAside.path.filename().string() + ".";
+}
+
+void ContactFile::mendTornAppend() {
+    setAside_ = {};
+    const std::uint64_t length = byteLength();
+    const std::uint64_t cut = length % ContactRecord::Size;
+    if (cut == 0) return;
+    // Only an append cut short looks so: every whole record sound, and the
+    // piece after them the start of a sound one.
+    const ContactFileCheck check = checkContactFile(*this);
+    if (!check.contactFile || check.damaged.size() != 1) return;
+    const RecordDamage& last = check.damaged.front();
+    if (last.record != check.records || last.length != cut || last.misplaced != 0) return;
+    const std::uint64_t whole = length - cut;
+    std::string tail(cut, ' ');
+    tail.resize(readAt(fd_, tail.data(), tail.size(), whole));
+    try {
+        const std::filesystem::path aside = setAsidePath(path_);
+        replaceFileContents(aside, tail);
+        if (fileio::ftruncate(fd_, static_cast<off_t>(whole)) != 0 || fileio::fsync(fd_) != 0) {
+            // The piece stays where it is, shown as damage, and only there.
+            std::error_code ec;
+            std::filesystem::remove(aside, ec);
+            return;
+        }
+        setAside_ = {aside, cut};
+    } catch (const RunError&) {
+        return;  // a folder that takes no new file: the piece stays, shown as damage
+    }
+    if (mendListener()) mendListener()(path_, setAside_);
 }
 
 void ContactFile::open(const std::filesystem::path& path) {

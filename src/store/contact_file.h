@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,13 @@ class ContactFile {
 public:
     enum class Missing { Create, Refuse };
     enum class OpenResult { Opened, OpenElsewhere };
+    // The cut-off last record of an append that a kill interrupted, moved out
+    // of the contact file into a file of its own beside it.
+    struct SetAside {
+        std::filesystem::path path;  // empty: nothing was set aside
+        std::uint64_t bytes = 0;
+    };
+    using MendListener = std::function<void(const std::filesystem::path& file, const SetAside&)>;
 
     ContactFile() = default;
     ~ContactFile();
@@ -29,7 +37,9 @@ public:
     // refused with 53). Only one program at a time has a contact file open:
     // an advisory lock that the system drops when the process ends. Another
     // program holding it gives OpenElsewhere and leaves this one closed; other
-    // failures raise RunError (75 for a read-only file or a folder).
+    // failures raise RunError (75 for a read-only file or a folder). Under the
+    // lock, a file whose one flaw is a cut-off last record is cut back to its
+    // whole records; the cut bytes go to setAside().
     OpenResult tryOpen(const std::filesystem::path& path, Missing missing = Missing::Create);
     // tryOpen, with OpenElsewhere raised as 70 "File already open in another Varnel".
     void open(const std::filesystem::path& path);
@@ -37,6 +47,11 @@ public:
     void close();
     bool isOpen() const { return fd_ >= 0; }
     const std::filesystem::path& path() const { return path_; }
+    // What the last open set aside.
+    const SetAside& setAside() const { return setAside_; }
+    // Told of every set-aside of this process (the command line prints them);
+    // returns the listener it replaces.
+    static MendListener setMendListener(MendListener listener);
 
     // File length / 518, rounded to the nearest whole number, ties to even.
     std::int32_t recordCount() const;
@@ -76,10 +91,17 @@ private:
                         bool keepTail);
     // Takes the descriptor of a committed replacement in place of the old one.
     void adopt(FileReplacement& replacement);
+    // Cuts a torn last record off into a file of its own, when that is the one flaw.
+    void mendTornAppend();
 
     int fd_ = -1;
     std::filesystem::path path_;
+    SetAside setAside_;
 };
+
+// The message of a set-aside: "The last contact added before the program
+// stopped was incomplete and has been set aside in NAME."
+std::string setAsideMessage(const ContactFile::SetAside& setAside);
 
 // CompactContactFile of the classic program: the open file and the record
 // count taken before the deletion.

@@ -45,7 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ContactFile file;
         file.open(contactPath());
         const ContactFileCheck onDisk = checkContactFile(file);
-        fuzz::require(onDisk.damaged.size() == whole.damaged.size());
+        // An opening sets a cut-off last record aside when it is the one flaw.
+        const bool mended = !file.setAside().path.empty();
+        if (mended) std::filesystem::remove(file.setAside().path);
+        fuzz::require(onDisk.damaged.size() + (mended ? 1 : 0) == whole.damaged.size());
         const std::vector<ContactRecord> all = file.readAll();
         fuzz::require(all.size() == static_cast<std::size_t>(file.recordCount()));
         for (std::size_t k = 0; k < all.size(); ++k) {

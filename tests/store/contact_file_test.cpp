@@ -183,7 +183,9 @@ TEST(ContactFileTest, WritePastTheEndExtendsTheFile) {
 TEST(ContactFileTest, AppendingBehindACutOffRecordFillsItWithTheBlanksItReadAs) {
     TempDir dir;
     const ContactRecord ann = contact("Ann", "Lee");
-    const std::string cut(ann.data(), 300);
+    // A piece that is no torn append (a separator is wrong), so opening keeps it.
+    std::string cut(ann.data(), 300);
+    cut[14] = 'x';
     writeFileBytes(dir / "x.DAT", std::string(ann.data(), 518) + cut);
     ContactFile f;
     f.open(dir / "x.DAT");
@@ -197,6 +199,9 @@ TEST(ContactFileTest, AppendingBehindACutOffRecordFillsItWithTheBlanksItReadAs) 
 
 TEST(ContactFileTest, AWholeFileRewriteCompletesACountedPieceAndKeepsAnUncountedOne) {
     const std::string ann(contact("Ann", "Lee").data(), 518);
+    // Damaged, so that opening does not set it aside as a torn append.
+    std::string piece = ann;
+    piece[14] = 'x';
     struct Case {
         std::size_t piece;  // bytes of a third record
         std::string after;
@@ -207,13 +212,13 @@ TEST(ContactFileTest, AWholeFileRewriteCompletesACountedPieceAndKeepsAnUncounted
     };
     const Case cases[] = {
         // 2.58 records count as 3: the third is read blank-filled and written whole.
-        {300, switched(ann + ann + ann.substr(0, 300) + std::string(218, ' '))},
+        {300, switched(ann + ann + piece.substr(0, 300) + std::string(218, ' '))},
         // 2.39 records count as 2: the piece is no record and stays as it was.
-        {200, switched(ann + ann) + ann.substr(0, 200)},
+        {200, switched(ann + ann) + piece.substr(0, 200)},
     };
     for (const Case& c : cases) {
         TempDir dir;
-        writeFileBytes(dir / "x.DAT", ann + ann + ann.substr(0, c.piece));
+        writeFileBytes(dir / "x.DAT", ann + ann + piece.substr(0, c.piece));
         ContactFile f;
         f.open(dir / "x.DAT");
         f.rewriteAll([](ContactRecord& r) { r.set(Field::BdayReminder, "0"); });

@@ -283,7 +283,10 @@ TEST_F(MainWindow, FilesThatCannotBeOpenedAreRefusedAndThePreviousFileStaysOpen)
 
 TEST_F(MainWindow, AFileWithADamagedRecordOpensAndNamesIt) {
     frmVarnel& w = start();
-    const std::string bytes = record("Ann", "1") + record("Bo", "1").substr(0, 400);
+    // A last record cut short and with a wrong separator: no torn append to set aside.
+    std::string piece = record("Bo", "1").substr(0, 400);
+    piece[14] = 'x';
+    const std::string bytes = record("Ann", "1") + piece;
     writeFileBytes(dir / "Torn.DAT", bytes);
     dialogs.queueFile((dir / "Torn.DAT").string(), "Torn.DAT");
     control<QAction>("mnuFileOpen")->trigger();
