@@ -343,14 +343,19 @@ void ContactFile::rewriteAll(const std::function<void(ContactRecord&)>& change) 
         true);
 }
 
-void ContactFile::compact(std::int32_t recordCountBefore, std::int32_t drop) {
+void ContactFile::compact(std::int32_t recordCountBefore) {
     replaceRecords(
         recordCountBefore,
-        [&](std::int32_t k, const char* bytes) {
-            return k != drop && std::string_view(bytes, ContactRecord::DeletedMarker.size()) !=
-                                    ContactRecord::DeletedMarker;
+        [&](std::int32_t, const char* bytes) {
+            return std::string_view(bytes, ContactRecord::DeletedMarker.size()) !=
+                   ContactRecord::DeletedMarker;
         },
         false);
+}
+
+void ContactFile::removeRecord(std::int32_t recordCountBefore, std::int32_t drop) {
+    replaceRecords(
+        recordCountBefore, [&](std::int32_t k, const char*) { return k != drop; }, false);
 }
 
 void CompactContactFile(ContactFile& file, std::int32_t recordCountBefore) {
@@ -359,7 +364,7 @@ void CompactContactFile(ContactFile& file, std::int32_t recordCountBefore) {
 
 void deleteRecord(ContactFile& file, std::int32_t k) {
     if (k <= 0) throw RunError(RunError::BadRecordNumber);
-    file.compact(file.recordCount(), k);
+    file.removeRecord(file.recordCount(), k);
 }
 
 }  // namespace varnel

@@ -75,10 +75,13 @@ public:
     // Every record through `change`, into a new file that replaces this one.
     void rewriteAll(const std::function<void(ContactRecord&)>& change);
 
-    // Records 1..recordCountBefore without record `drop` and without any that
-    // carries the deleted marker, into a new file that replaces this one. On
-    // any failure the contact file stays as it was and the error is raised.
-    void compact(std::int32_t recordCountBefore, std::int32_t drop = 0);
+    // Records 1..recordCountBefore without any that carries the deleted
+    // marker, into a new file that replaces this one (the classic compaction).
+    // On any failure the contact file stays as it was and the error is raised.
+    void compact(std::int32_t recordCountBefore);
+    // Records 1..recordCountBefore without record `drop`, and nothing else
+    // dropped, whatever the others hold; as compact() otherwise.
+    void removeRecord(std::int32_t recordCountBefore, std::int32_t drop);
 
 private:
     void requireOpen() const;
@@ -108,7 +111,8 @@ std::string setAsideMessage(const ContactFile::SetAside& setAside);
 void CompactContactFile(ContactFile& file, std::int32_t recordCountBefore);
 
 // Deletion of record `k`: the survivors go straight to the new file, so the
-// live file never carries the deleted marker. The file is open afterwards.
+// mark lives only in this step, never in the data: a contact whose first name
+// happens to begin with the marker stays. The file is open afterwards.
 void deleteRecord(ContactFile& file, std::int32_t k);
 
 }  // namespace varnel

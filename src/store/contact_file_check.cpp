@@ -50,6 +50,9 @@ void ContactFileChecker::checkRecord(const char* data, std::uint32_t length) {
     if (misplaced != 0 || length < ContactRecord::Size) {
         check_.damaged.push_back({check_.records, length, misplaced});
     }
+    if (std::string_view(data, length).starts_with(ContactRecord::DeletedMarker)) {
+        check_.marked.push_back(check_.records);
+    }
 }
 
 void ContactFileChecker::feed(std::string_view bytes) {

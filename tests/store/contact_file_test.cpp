@@ -347,6 +347,22 @@ TEST_F(Deletion, TheLiveFileNeverCarriesTheMarker) {
     EXPECT_EQ(readFileBytes(dir / "VRN_Contacts.DAT").find("*DELETED*"), std::string::npos);
 }
 
+TEST_F(Deletion, DropsExactlyTheRecordAskedForWhateverTheOthersHold) {
+    // An import can bring a first name that begins with the old marker.
+    for (const char* first : {"*DELETED*", "*DELETED*Bob"}) {
+        ContactRecord r = file.readRecord(1);
+        r.set(Field::FirstName, first);
+        file.writeRecord(1, r);
+        file.writeRecord(3, r);
+        const std::string before = readFileBytes(dir / "VRN_Contacts.DAT");
+        deleteRecord(file, 2);
+        EXPECT_EQ(readFileBytes(dir / "VRN_Contacts.DAT"),
+                  before.substr(0, 518) + before.substr(1036, 518))
+            << first;
+        file.appendRecord(contact("Two", "X"));
+    }
+}
+
 TEST_F(Deletion, CompactionDropsEveryMarkedRecord) {
     ContactRecord r = file.readRecord(1);
     r.set(Field::FirstName, "*DELETED*");
