@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "exchange/csv_reader.h"
 #include "exchange/import_rules.h"
 #include "exchange/vcard_writer.h"
 #include "store/durable_file.h"
@@ -39,6 +40,16 @@ constexpr std::string_view kColumns[] = {
 char separatorOf(ExportFormat format) { return format == ExportFormat::Csv ? ',' : '|'; }
 
 void appendCsvValue(std::string& line, const std::string& value) {
+    if (startsAsFormula(value)) {
+        // A spreadsheet shows the cell as text, not as a formula or link to follow.
+        line += "\"'";
+        for (char c : value) {
+            if (c == '"') line += '"';
+            line += c;
+        }
+        line += '"';
+        return;
+    }
     if (value.find_first_of(",\"\r\n") == std::string::npos) {
         line.append(value);
         return;

@@ -164,6 +164,7 @@ bool importCsv(std::string_view text, Importer& importer) {
                                             ": a quote is never closed; the line was read as it "
                                             "stands");
         }
+        for (std::string& field : record.fields) field = withoutFormulaGuard(std::move(field));
         ImportValues values;
         if (!layout.read(record.fields, values)) {
             importer.skip(where + ": no last name or no e-mail address");

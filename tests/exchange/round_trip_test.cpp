@@ -132,6 +132,43 @@ TEST_P(RoundTrip, CleaningDropsOnlyWhatItsRulesDrop) {
     EXPECT_EQ(empty.readRecord(1), expected);
 }
 
+TEST_P(RoundTrip, FormulaLikeCellsOpenAsTextAndReturnExactly) {
+    file.close();
+    std::filesystem::remove(dir / "Family.DAT");
+    file.open(dir / "Family.DAT");
+    ContactRecord hostile = person(3);
+    hostile.set(Field::FirstName, "=Eve");
+    hostile.set(Field::Street1, "'=already guarded");
+    // A vCard value's leading tab is white space to its readers, so only the others get one.
+    hostile.set(Field::Street2, GetParam().format == ExportFormat::VCard ? "=1+1" : "\t=1+1");
+    hostile.set(Field::Company, "+cmd|' /C calc'!A0");
+    hostile.set(Field::WorkPhone, "-2+3");
+    hostile.set(Field::Category, "@SUM(1+1)");
+    hostile.set(Field::Notes, "=HYPERLINK(\"http://x.example\",\"click\")");
+    hostile.set(Field::LastName, "'Neil");
+    file.appendRecord(hostile);
+    ExportResult exported = exportContacts(file, file.path(), dir.path(), GetParam().format,
+                                           dialogs, GetParam().encoding);
+    if (GetParam().format == ExportFormat::Csv) {
+        const std::string text = testing::readFileBytes(exported.path);
+        const std::string line = text.substr(text.find("\r\n") + 2);
+        EXPECT_TRUE(line.starts_with("\"'=Eve\",,'Neil,\"''=already guarded\",\"'\t=1+1\","))
+            << line;
+        for (const char* cell : {",\"'+cmd|' /C calc'!A0\",", ",\"'-2+3\",", ",\"'@SUM(1+1)\",",
+                                 ",\"'=HYPERLINK(\"\"http://x.example\"\",\"\"click\"\")\"\r\n"}) {
+            EXPECT_NE(line.find(cell), std::string::npos) << cell;
+        }
+    }
+    ContactFile empty;
+    empty.open(dir / "New.DAT");
+    importContactsFile(empty, exported.path, true, dialogs);
+    ASSERT_EQ(empty.recordCount(), 1);
+    const ContactRecord back = empty.readRecord(1);
+    for (std::size_t f = 0; f < kFieldCount; ++f) {
+        EXPECT_EQ(back.raw(static_cast<Field>(f)), hostile.raw(static_cast<Field>(f))) << f;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryExport, RoundTrip,
                          ::testing::Values(Kind{ExportFormat::Csv, ExportEncoding::Windows1252},
                                            Kind{ExportFormat::Csv, ExportEncoding::Utf8WithMark},
