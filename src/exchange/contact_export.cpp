@@ -62,6 +62,30 @@ void appendCsvValue(std::string& line, const std::string& value) {
     line += '"';
 }
 
+// A value of the text export stays on its line and in its column: a
+// backslash, "|", CR and LF are written \\, \|, \r and \n, which the import
+// reads back.
+void appendTextValue(std::string& line, const std::string& value) {
+    for (char c : value) {
+        switch (c) {
+            case '\\':
+                line += "\\\\";
+                break;
+            case '|':
+                line += "\\|";
+                break;
+            case '\r':
+                line += "\\r";
+                break;
+            case '\n':
+                line += "\\n";
+                break;
+            default:
+                line += c;
+        }
+    }
+}
+
 void appendInEncoding(std::string& out, const std::string& cp1252, ExportEncoding encoding) {
     if (encoding == ExportEncoding::Windows1252 || isAscii(cp1252)) {
         out += cp1252;
@@ -126,7 +150,7 @@ std::string exportLine(const ContactRecord& r, ExportFormat format) {
         if (format == ExportFormat::Csv) {
             appendCsvValue(line, values[i]);
         } else {
-            line.append(values[i]);
+            appendTextValue(line, values[i]);
         }
     }
     return line;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/contact_import.h"
 
+#include "exchange/contact_export.h"
 #include "exchange/csv_reader.h"
 #include "exchange/duplicate_index.h"
 #include "exchange/import_layouts.h"
@@ -37,9 +38,9 @@ std::string oneLine(const std::string& value) {
     return out;
 }
 
-ContactRecord buildRecord(const ImportValues& v, bool remindersOn) {
+ContactRecord buildRecord(const ImportValues& v, bool remindersOn, bool keepBreaks) {
     ContactRecord record;
-    for (Field f : kImportedFields) record.set(f, oneLine(v[f]));
+    for (Field f : kImportedFields) record.set(f, keepBreaks ? v[f] : oneLine(v[f]));
     // A record never offers a company line that is not there.
     if (record.get(Field::Company).empty()) record.set(Field::IncludeCompany, "0");
     record.set(Field::BdayReminder, remindersOn ? "1" : "0");
@@ -72,7 +73,7 @@ public:
 
     // One contact read from the file at `where` ("Line 4", "Card 2").
     void offer(const ImportValues& values, const std::string& where) {
-        const ContactRecord record = buildRecord(values, remindersOn_);
+        const ContactRecord record = buildRecord(values, remindersOn_, keepBreaks);
         const std::string first = record.get(Field::FirstName);
         const std::string last = record.get(Field::LastName);
         const std::string email = record.get(Field::Email);
@@ -104,6 +105,8 @@ public:
     }
 
     ImportReport report;
+    // Line breaks that the file escaped belong to the value (the text export's).
+    bool keepBreaks = false;
 
 private:
     // Record k as it is, or will be, on file.
@@ -145,6 +148,51 @@ void importVCards(std::string_view text, Importer& importer) {
         }
         ImportValues values;
         partsToValues(card.parts, values);
+        importer.offer(values, where);
+    }
+}
+
+// The text export: one contact a line, "|" between values, and a backslash
+// before a backslash, "|", "r" (CR) or "n" (LF) inside a value.
+std::vector<std::string> textExportFields(std::string_view line) {
+    std::vector<std::string> fields(1);
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '|') {
+            fields.emplace_back();
+        } else if (c == '\\' && i + 1 < line.size()) {
+            const char next = line[++i];
+            fields.back() += next == 'r' ? '\r' : next == 'n' ? '\n' : next;
+        } else {
+            fields.back() += c;
+        }
+    }
+    return fields;
+}
+
+bool looksLikeTextExport(std::string_view utf8) {
+    return utf8.starts_with(exportHeader(ExportFormat::Text) + "\r\n") ||
+           utf8.starts_with(exportHeader(ExportFormat::Text) + "\n");
+}
+
+void importTextExport(std::string_view text, Importer& importer) {
+    const ImportLayout layout =
+        ImportLayout::recognise(textExportFields(exportHeader(ExportFormat::Text)));
+    importer.keepBreaks = true;
+    std::size_t number = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(at, end - at);
+        at = end + 1;
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        if (++number == 1 || line.empty()) continue;
+        const std::string where = "Line " + std::to_string(number);
+        ImportValues values;
+        if (!layout.read(textExportFields(line), values)) {
+            importer.skip(where + ": no last name or no e-mail address");
+            continue;
+        }
         importer.offer(values, where);
     }
 }
@@ -195,6 +243,8 @@ ImportReport importContacts(ContactFile& file, const std::filesystem::path& sour
     Importer importer(file, remindersOn, dryRun);
     if (looksLikeVCard(text.utf8)) {
         importVCards(text.utf8, importer);
+    } else if (looksLikeTextExport(text.utf8)) {
+        importTextExport(text.utf8, importer);
     } else if (!importCsv(text.utf8, importer)) {
         importer.report.outcome = ImportReport::NotCompatible;
     }
