@@ -136,3 +136,36 @@ TEST_F(ContactFileSafety, ImportAppendsOnlyToAContactFile) {
 
 }  // namespace
 }  // namespace varnel::cli
+
+namespace varnel::cli {
+namespace {
+
+TEST_F(ContactFileSafety, SourcesAreRegularFilesOfSaneSize) {
+    writeFileBytes(dir / "c.DAT", numberedRecords(2));
+    ASSERT_EQ(::mkfifo(path("pipe.csv").c_str(), 0600), 0);
+    fs::create_directory(dir / "folder.csv");
+    {
+        // Sparse: far past the limit without taking the disk.
+        std::ofstream(dir / "huge.csv") << "First Name,Last Name,Email\r\n";
+        fs::resize_file(dir / "huge.csv", (std::uint64_t{1} << 30) + 1);
+    }
+    struct Case {
+        std::string source;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"/dev/zero", "not a file"},
+        {path("pipe.csv"), "not a file"},
+        {path("folder.csv"), "not a file"},
+        {path("huge.csv"), "larger than 1 GB, far more than any address book export; not read"},
+    };
+    for (const Case& c : cases) {
+        const Outcome o = run({"import", c.source, path("c.DAT")});
+        EXPECT_EQ(o.code, Failure) << c.source;
+        EXPECT_EQ(o.err, "varnel: " + c.source + ": " + c.reason + "\n");
+    }
+    EXPECT_EQ(readFileBytes(dir / "c.DAT"), numberedRecords(2));
+}
+
+}  // namespace
+}  // namespace varnel::cli
