@@ -44,7 +44,11 @@ std::size_t readAt(int fd, char* data, std::size_t size, std::uint64_t offset) {
 
 // False only when another process holds the lock. A file system without
 // locks still lets the file open.
-bool lockFile(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK; }
+bool lockFile(int fd, int kind = LOCK_EX) {
+    return ::flock(fd, kind | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+}
+
+bool refusedWrite(int err) { return err == EACCES || err == EROFS || err == EPERM; }
 
 bool sameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
@@ -58,7 +62,15 @@ ContactFile::OpenResult ContactFile::tryOpen(const std::filesystem::path& path, 
     close();
     const int flags = O_RDWR | O_CLOEXEC | (missing == Missing::Create ? O_CREAT : 0);
     for (int attempt = 0;; ++attempt) {
-        const int fd = ::open(path.c_str(), flags, 0666);
+        bool readOnly = false;
+        int fd = ::open(path.c_str(), flags, 0666);
+        if (fd < 0 && refusedWrite(errno)) {
+            // Readable is enough to open: the changes are refused one by one.
+            const int err = errno;
+            fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0) errno = err;
+            readOnly = true;
+        }
         if (fd < 0) {
             const int err = errno;
             if (err != ENOENT) throw fileio::errorFromErrno(err);
@@ -70,12 +82,14 @@ ContactFile::OpenResult ContactFile::tryOpen(const std::filesystem::path& path, 
             throw RunError(RunError::FileNotFound);
         }
         struct stat opened {};
-        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || (opened.st_mode & 0222) == 0) {
-            // Read-only by its mode even for root, or no plain file.
+        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
             ::close(fd);
             throw RunError(RunError::PathFileAccessError);
         }
-        if (!lockFile(fd)) {
+        // Read-only by its mode bits counts even for root, who could write it.
+        if ((opened.st_mode & 0222) == 0) readOnly = true;
+        // Readers share; a writer holds the file alone.
+        if (!lockFile(fd, readOnly ? LOCK_SH : LOCK_EX)) {
             ::close(fd);
             return OpenResult::OpenElsewhere;
         }
@@ -87,7 +101,10 @@ ContactFile::OpenResult ContactFile::tryOpen(const std::filesystem::path& path, 
             continue;
         }
         fd_ = fd;
+        readOnly_ = readOnly;
         path_ = path;
+        setAside_ = {};
+        if (readOnly) return OpenResult::Opened;
         mendTornAppend();
         // Holding the lock, this program alone replaces the file now: what a
         // killed replacement left behind is of no use to anyone.
@@ -172,10 +189,19 @@ void ContactFile::open(const std::filesystem::path& path) {
 void ContactFile::close() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
+    readOnly_ = false;
 }
 
 void ContactFile::requireOpen() const {
     if (fd_ < 0) throw RunError(RunError::BadFileNameOrNumber);
+}
+
+void ContactFile::requireWritable() const {
+    requireOpen();
+    if (readOnly_) {
+        throw RunError(RunError::PathFileAccessError,
+                       path_.filename().string() + " is read-only: it can be read, not changed");
+    }
 }
 
 void ContactFile::requireSameFile() const {
@@ -218,7 +244,7 @@ ContactRecord ContactFile::readRecord(std::int32_t k) const {
 }
 
 void ContactFile::writeRecord(std::int32_t k, const ContactRecord& record) {
-    requireOpen();
+    requireWritable();
     if (k <= 0) throw RunError(RunError::BadRecordNumber);
     const std::uint64_t at = static_cast<std::uint64_t>(k - 1) * ContactRecord::Size;
     const std::uint64_t length = byteLength();
@@ -289,7 +315,7 @@ std::vector<ContactRecord> ContactFile::readAll() const {
 void ContactFile::replaceRecords(std::int32_t count,
                                  const std::function<bool(std::int32_t, char*)>& edit,
                                  bool keepTail) {
-    requireOpen();
+    requireWritable();
     requireSameFile();
     FileReplacement replacement(path_);
     std::vector<char> buf(

@@ -37,15 +37,19 @@ public:
     // refused with 53). Only one program at a time has a contact file open:
     // an advisory lock that the system drops when the process ends. Another
     // program holding it gives OpenElsewhere and leaves this one closed; other
-    // failures raise RunError (75 for a read-only file or a folder). Under the
-    // lock, a file whose one flaw is a cut-off last record is cut back to its
-    // whole records; the cut bytes go to setAside().
+    // failures raise RunError (75 for a folder). A file the user may read but
+    // not write (by its permissions, its mode bits or its file system) opens
+    // read-only, shared with other readers: every change then raises 75
+    // naming the file and saying it is read-only. Under the lock, a file whose
+    // one flaw is a cut-off last record is cut back to its whole records; the
+    // cut bytes go to setAside().
     OpenResult tryOpen(const std::filesystem::path& path, Missing missing = Missing::Create);
     // tryOpen, with OpenElsewhere raised as 70 "File already open in another Varnel".
     void open(const std::filesystem::path& path);
     // Closing a file that is not open is no error.
     void close();
     bool isOpen() const { return fd_ >= 0; }
+    bool readOnly() const { return readOnly_; }
     const std::filesystem::path& path() const { return path_; }
     // What the last open set aside.
     const SetAside& setAside() const { return setAside_; }
@@ -85,6 +89,7 @@ public:
 
 private:
     void requireOpen() const;
+    void requireWritable() const;
     // The file at path() must still be the one that is open: a whole-file
     // change never recreates a file removed behind the program.
     void requireSameFile() const;
@@ -98,6 +103,7 @@ private:
     void mendTornAppend();
 
     int fd_ = -1;
+    bool readOnly_ = false;
     std::filesystem::path path_;
     SetAside setAside_;
 };

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <functional>
+
 #include "store/file_io.h"
 #include "support/temp_dir.h"
 #include "text/run_error.h"
@@ -314,16 +316,49 @@ TEST_F(Deletion, KeepsTheModeAndReplacesTheTargetOfALink) {
     EXPECT_EQ(file.recordCount(), 2);
 }
 
-TEST_F(Deletion, AReadOnlyContactFileIsRefusedAndLeftAlone) {
+TEST_F(Deletion, AReadOnlyContactFileOpensForReadingAndRefusesChanges) {
+    // The mode bits say read-only even to root, so this holds for every user.
     file.close();
     ::chmod((dir / "VRN_Contacts.DAT").c_str(), 0444);
-    try {
-        file.open(dir / "VRN_Contacts.DAT");
-        ADD_FAILURE() << "opened";
-    } catch (const RunError& e) {
-        EXPECT_EQ(e.number(), 75);
+    file.open(dir / "VRN_Contacts.DAT");
+    EXPECT_TRUE(file.readOnly());
+    EXPECT_EQ(file.readAll().size(), 3u);
+    const std::function<void()> changes[] = {
+        [&] { deleteRecord(file, 1); },
+        [&] { file.appendRecord(contact("Four", "X")); },
+        [&] { file.writeRecord(2, contact("Two", "Y")); },
+        [&] { file.rewriteAll([](ContactRecord&) {}); },
+    };
+    for (const auto& change : changes) {
+        try {
+            change();
+            ADD_FAILURE() << "changed";
+        } catch (const RunError& e) {
+            EXPECT_EQ(e.number(), 75);
+            EXPECT_EQ(e.description(),
+                      "VRN_Contacts.DAT is read-only: it can be read, not changed");
+        }
     }
     EXPECT_EQ(readFileBytes(dir / "VRN_Contacts.DAT"), original);
+    // Two readers may share it.
+    ContactFile second;
+    EXPECT_EQ(second.tryOpen(dir / "VRN_Contacts.DAT"), ContactFile::OpenResult::Opened);
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"VRN_Contacts.DAT"});
+}
+
+TEST_F(Deletion, AFileTheUserMayNotWriteOpensReadOnly) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
+    file.close();
+    ::chmod((dir / "VRN_Contacts.DAT").c_str(), 0644);
+    ::chmod(dir.path().c_str(), 0555);
+    file.open(dir / "VRN_Contacts.DAT");
+    EXPECT_FALSE(file.readOnly()) << "the file itself may be written";
+    file.close();
+    ::chmod(dir.path().c_str(), 0755);
+    ::chmod((dir / "VRN_Contacts.DAT").c_str(), 0400);
+    file.open(dir / "VRN_Contacts.DAT");
+    EXPECT_TRUE(file.readOnly());
+    EXPECT_EQ(file.recordCount(), 3);
 }
 
 TEST_F(Deletion, FileRemovedBehindTheProgramIsFileNotFoundAndNotRecreated) {

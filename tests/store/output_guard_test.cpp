@@ -3,6 +3,7 @@
 #include "store/output_guard.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "store/contact_file.h"
 #include "support/contact_bytes.h"
@@ -45,6 +46,15 @@ TEST(OutputGuard, RefusesEveryFormOfAContactFile) {
     for (const Case& c : cases) {
         EXPECT_EQ(contactFileTargetReason(dir / c.name).value_or(""), c.reason) << c.name;
     }
+    // A contact file opened read-only holds a reader's lock, which counts as well.
+    writeFileBytes(dir / "shared.pdf", "");
+    ::chmod((dir / "shared.pdf").c_str(), 0444);
+    ContactFile reader;
+    reader.open(dir / "shared.pdf");
+    ASSERT_TRUE(reader.readOnly());
+    EXPECT_EQ(contactFileTargetReason(dir / "shared.pdf").value_or(""), openOne);
+    reader.close();
+    EXPECT_EQ(contactFileTargetReason(dir / "shared.pdf").value_or(""), "");
     // The contact file being read, under another name, even when it holds no lock.
     writeFileBytes(dir / "plain.pdf", "");
     fs::create_hard_link(dir / "plain.pdf", dir / "same.pdf");

@@ -38,6 +38,10 @@ int runImport(const Args& args, CommandEnv& env) {
     ContactFile file;
     try {
         file.open(contacts);
+        if (file.readOnly()) {
+            return failure(env, contacts,
+                           "read-only: it can be read, not changed; nothing imported");
+        }
         // An import appends whole records: into anything else they would tear it.
         if (!checkContactFile(file).contactFile) {
             return failure(env, contacts, "not a Varnel contact file; nothing imported");

@@ -169,3 +169,34 @@ TEST_F(ContactFileSafety, SourcesAreRegularFilesOfSaneSize) {
 
 }  // namespace
 }  // namespace varnel::cli
+
+namespace varnel::cli {
+namespace {
+
+TEST_F(ContactFileSafety, AReadOnlyContactFileIsReadEverywhereAndNamedWhenWritten) {
+    // Read-only by its mode bits, which hold for root as well.
+    writeFileBytes(dir / "c.DAT", numberedRecords(2));
+    ASSERT_EQ(::chmod(path("c.DAT").c_str(), 0444), 0);
+    writeFileBytes(dir / "bob.vcf", "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Lee;Bob;;;\r\nEND:VCARD\r\n");
+
+    const Outcome list = run({"list", path("c.DAT")});
+    EXPECT_EQ(list.code, Success) << list.err;
+    EXPECT_NE(list.out.find("\n2\tN2\t"), std::string::npos) << list.out;
+    EXPECT_EQ(run({"check", path("c.DAT")}).code, Success);
+    EXPECT_EQ(run({"export", path("c.DAT"), "--format", "csv"}).code, Success);
+    EXPECT_EQ(run({"labels", path("c.DAT"), "-o", path("c.pdf")}).code, Success);
+    EXPECT_EQ(printer.documents.size(), 1u);
+
+    Outcome o = run({"import", path("bob.vcf"), path("c.DAT")});
+    EXPECT_EQ(o.code, Failure);
+    EXPECT_EQ(o.err, "varnel: " + path("c.DAT") +
+                         ": read-only: it can be read, not changed; nothing imported\n");
+    o = run({"delete", path("c.DAT"), "1"});
+    EXPECT_EQ(o.code, Failure);
+    EXPECT_EQ(o.err,
+              "varnel: " + path("c.DAT") + ": c.DAT is read-only: it can be read, not changed\n");
+    EXPECT_EQ(readFileBytes(dir / "c.DAT"), numberedRecords(2));
+}
+
+}  // namespace
+}  // namespace varnel::cli
