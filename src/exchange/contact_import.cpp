@@ -88,7 +88,7 @@ public:
                                       std::to_string(k) + " (" + described(known(k)) + ")");
             return;
         }
-        if (!dryRun_) file_.appendRecord(record);
+        if (!dryRun_) append(record);
         index_.add(record, next_);
         if (dryRun_) added_.push_back(record);
         ++next_;
@@ -96,6 +96,18 @@ public:
         if (values.namesTransliterated()) {
             report.notes.push_back(where + ": " + values.originalName() + " stored as " +
                                    shownName(record));
+        }
+    }
+
+    // A failed append says how far the import got: those contacts stay.
+    void append(const ContactRecord& record) {
+        try {
+            file_.appendRecord(record);
+        } catch (const RunError& e) {
+            const std::int32_t n = report.imported;
+            throw RunError(e.number(), e.description() + "; " + std::to_string(n) +
+                                           (n == 1 ? " contact was" : " contacts were") +
+                                           " added before it");
         }
     }
 

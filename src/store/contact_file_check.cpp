@@ -5,6 +5,8 @@
 #include <array>
 #include <utility>
 
+#include "text/run_error.h"
+
 namespace varnel {
 
 namespace {
@@ -85,6 +87,12 @@ ContactFileCheck checkContactFile(const ContactFile& file) {
     ContactFileChecker checker;
     file.forEachChunk([&](std::string_view bytes, std::uint64_t) { checker.feed(bytes); });
     return checker.finish();
+}
+
+void requireContactFile(const ContactFile& file) {
+    if (!checkContactFile(file).contactFile) {
+        throw RunError(RunError::PathFileAccessError, "not a Varnel contact file");
+    }
 }
 
 ContactFileCheck checkContactBytes(std::string_view bytes) {

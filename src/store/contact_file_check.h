@@ -45,6 +45,9 @@ private:
 };
 
 ContactFileCheck checkContactFile(const ContactFile& file);
+// Raises RunError 75 "not a Varnel contact file" unless the check says it is
+// one: a reader never shows another file's bytes as contacts.
+void requireContactFile(const ContactFile& file);
 ContactFileCheck checkContactBytes(std::string_view bytes);
 
 // One line on a damaged record: `record 3: cut off after 300 of 518 bytes`,

@@ -53,6 +53,7 @@ int runExport(const Args& args, CommandEnv& env) {
     std::filesystem::path out;
     try {
         file.open(contacts);
+        requireContactFile(file);
         const std::int32_t n = file.recordCount();
         if (n == 0) return failure(env, contacts, "There were no contacts on file.");
         // Without -o, the window's file in the program folder.

@@ -198,5 +198,41 @@ TEST_F(ContactFileSafety, AReadOnlyContactFileIsReadEverywhereAndNamedWhenWritte
     EXPECT_EQ(readFileBytes(dir / "c.DAT"), numberedRecords(2));
 }
 
+TEST_F(ContactFileSafety, MessagesSayWhatHappened) {
+    // A dry run into a file that does not exist leaves none behind.
+    writeFileBytes(dir / "bob.vcf", "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Lee;Bob;;;\r\nEND:VCARD\r\n");
+    Outcome o = run({"import", path("bob.vcf"), path("new.DAT"), "--dry-run"});
+    EXPECT_EQ(o.code, Success) << o.err;
+    EXPECT_EQ(o.out, "imported 1, duplicates 0, skipped 0\n");
+    EXPECT_FALSE(fs::exists(dir / "new.DAT"));
+
+    // list and labels refuse what is no contact file.
+    std::string text;
+    for (int i = 0; i < 30; ++i) text += "a line of some text file, not contacts\r\n";
+    writeFileBytes(dir / "notes.DAT", text);
+    for (const Args& args :
+         {Args{"list", path("notes.DAT")}, Args{"labels", path("notes.DAT"), "-o", path("x.pdf")},
+          Args{"export", path("notes.DAT"), "--format", "csv"}}) {
+        o = run(args);
+        EXPECT_EQ(o.code, Failure) << args[0];
+        EXPECT_EQ(o.out, "");
+        EXPECT_EQ(o.err, "varnel: " + path("notes.DAT") + ": not a Varnel contact file\n");
+    }
+    EXPECT_TRUE(printer.documents.empty());
+
+    // A full disk says how many contacts went in before it.
+    std::string csv = "First Name,Last Name,Email\r\n";
+    for (int i = 0; i < 5; ++i) {
+        csv += "P" + std::to_string(i) + ",Lee,p" + std::to_string(i) + "@x.com\r\n";
+    }
+    writeFileBytes(dir / "people.csv", csv);
+    fileio::setFault({fileio::Write, 3, fileio::Fault::Fail, ENOSPC});
+    o = run({"import", path("people.csv"), path("c.DAT")});
+    fileio::clearFault();
+    EXPECT_EQ(o.code, Failure);
+    EXPECT_EQ(o.err, "varnel: " + path("c.DAT") + ": Disk full; 2 contacts were added before it\n");
+    EXPECT_EQ(fs::file_size(dir / "c.DAT"), 2u * 518);
+}
+
 }  // namespace
 }  // namespace varnel::cli
