@@ -276,7 +276,7 @@ TEST_F(Deletion, OnlyRecordLeavesAnEmptyFile) {
     EXPECT_EQ(file.recordCount(), 0);
 }
 
-TEST_F(Deletion, LeftoverTemporaryFilesAreNeverReadAndOnlyTheFilesOwnAreRemoved) {
+TEST_F(Deletion, LeftoverTemporaryFilesAreNeverReadAndAbandonedReplacementsAreRemoved) {
     // What killed deletions of this and older versions may have left behind.
     const std::string leftovers[] = {"Tempf", "VRN_Contacts.DAT.new-AbC123", "Other.DAT.new-AbC123",
                                      "VRN_Contacts.DAT.new-mine"};
@@ -285,9 +285,9 @@ TEST_F(Deletion, LeftoverTemporaryFilesAreNeverReadAndOnlyTheFilesOwnAreRemoved)
     file.open(dir / "VRN_Contacts.DAT");
     deleteRecord(file, 1);
     EXPECT_EQ(readFileBytes(dir / "VRN_Contacts.DAT"), original.substr(518));
+    // Any file's replacement that no program still writes goes; other names stay.
     EXPECT_EQ(dir.names(),
-              (std::vector<std::string>{"Other.DAT.new-AbC123", "Tempf", "VRN_Contacts.DAT",
-                                        "VRN_Contacts.DAT.new-mine"}));
+              (std::vector<std::string>{"Tempf", "VRN_Contacts.DAT", "VRN_Contacts.DAT.new-mine"}));
     EXPECT_EQ(readFileBytes(dir / "Tempf"), original + original);
 }
 
