@@ -34,6 +34,10 @@ bool openCheckedContactFile(ContactFile& file, const std::filesystem::path& path
                            Buttons::Ok);
         return false;
     }
+    if (!file.setAside().path.empty()) {
+        dialogs.messageBox("Open", utf8ToCp1252(setAsideMessage(file.setAside())),
+                           Icon::Information, Buttons::Ok);
+    }
     const ContactFileCheck check = checkContactFile(file);
     if (!check.contactFile) {
         file.close();

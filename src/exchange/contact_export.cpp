@@ -3,9 +3,11 @@
 
 #include <algorithm>
 
+#include "exchange/csv_reader.h"
 #include "exchange/import_rules.h"
 #include "exchange/vcard_writer.h"
 #include "store/durable_file.h"
+#include "store/output_guard.h"
 #include "text/codepage.h"
 #include "text/run_error.h"
 #include "text/strings.h"
@@ -38,6 +40,16 @@ constexpr std::string_view kColumns[] = {
 char separatorOf(ExportFormat format) { return format == ExportFormat::Csv ? ',' : '|'; }
 
 void appendCsvValue(std::string& line, const std::string& value) {
+    if (startsAsFormula(value)) {
+        // A spreadsheet shows the cell as text, not as a formula or link to follow.
+        line += "\"'";
+        for (char c : value) {
+            if (c == '"') line += '"';
+            line += c;
+        }
+        line += '"';
+        return;
+    }
     if (value.find_first_of(",\"\r\n") == std::string::npos) {
         line.append(value);
         return;
@@ -48,6 +60,30 @@ void appendCsvValue(std::string& line, const std::string& value) {
         line += c;
     }
     line += '"';
+}
+
+// A value of the text export stays on its line and in its column: a
+// backslash, "|", CR and LF are written \\, \|, \r and \n, which the import
+// reads back.
+void appendTextValue(std::string& line, const std::string& value) {
+    for (char c : value) {
+        switch (c) {
+            case '\\':
+                line += "\\\\";
+                break;
+            case '|':
+                line += "\\|";
+                break;
+            case '\r':
+                line += "\\r";
+                break;
+            case '\n':
+                line += "\\n";
+                break;
+            default:
+                line += c;
+        }
+    }
 }
 
 void appendInEncoding(std::string& out, const std::string& cp1252, ExportEncoding encoding) {
@@ -114,7 +150,7 @@ std::string exportLine(const ContactRecord& r, ExportFormat format) {
         if (format == ExportFormat::Csv) {
             appendCsvValue(line, values[i]);
         } else {
-            line.append(values[i]);
+            appendTextValue(line, values[i]);
         }
     }
     return line;
@@ -140,7 +176,9 @@ std::string exportFileText(const ContactFile& file, std::int32_t count, ExportFo
     return text;
 }
 
-void writeExportFile(const std::filesystem::path& path, const std::string& bytes) {
+void writeExportFile(const std::filesystem::path& path, const std::string& bytes,
+                     const std::filesystem::path& contacts) {
+    refuseContactFileTarget(path, contacts);
     // The old export stays whole until the new one is complete on disk.
     replaceFileContents(path, bytes);
 }
@@ -163,7 +201,7 @@ ExportResult exportContacts(const ContactFile& file, const std::filesystem::path
             return result;
         }
 
-        writeExportFile(result.path, exportFileText(file, n, format, encoding));
+        writeExportFile(result.path, exportFileText(file, n, format, encoding), contactPath);
         dialogs.setBusy(false);
 
         const char* kind = format == ExportFormat::Csv    ? "A csv file"

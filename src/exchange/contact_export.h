@@ -33,8 +33,10 @@ std::string exportLine(const ContactRecord& record, ExportFormat format);
 std::string exportFileText(const ContactFile& file, std::int32_t count, ExportFormat format,
                            ExportEncoding encoding);
 
-// Writes the export file: the one place an export reaches the disk.
-void writeExportFile(const std::filesystem::path& path, const std::string& bytes);
+// Writes the export file: the one place an export reaches the disk. A path
+// that is a contact file (`contacts`, or any other) is refused with 75.
+void writeExportFile(const std::filesystem::path& path, const std::string& bytes,
+                     const std::filesystem::path& contacts = {});
 
 struct ExportResult {
     enum Outcome { Created, NoContacts, Failed };

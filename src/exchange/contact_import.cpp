@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/contact_import.h"
 
+#include "exchange/contact_export.h"
 #include "exchange/csv_reader.h"
 #include "exchange/duplicate_index.h"
 #include "exchange/import_layouts.h"
 #include "exchange/import_text.h"
 #include "exchange/vcard_reader.h"
+#include "store/contact_file_check.h"
 #include "text/codepage.h"
 #include "text/run_error.h"
 #include "text/strings.h"
@@ -36,9 +38,9 @@ std::string oneLine(const std::string& value) {
     return out;
 }
 
-ContactRecord buildRecord(const ImportValues& v, bool remindersOn) {
+ContactRecord buildRecord(const ImportValues& v, bool remindersOn, bool keepBreaks) {
     ContactRecord record;
-    for (Field f : kImportedFields) record.set(f, oneLine(v[f]));
+    for (Field f : kImportedFields) record.set(f, keepBreaks ? v[f] : oneLine(v[f]));
     // A record never offers a company line that is not there.
     if (record.get(Field::Company).empty()) record.set(Field::IncludeCompany, "0");
     record.set(Field::BdayReminder, remindersOn ? "1" : "0");
@@ -71,7 +73,7 @@ public:
 
     // One contact read from the file at `where` ("Line 4", "Card 2").
     void offer(const ImportValues& values, const std::string& where) {
-        const ContactRecord record = buildRecord(values, remindersOn_);
+        const ContactRecord record = buildRecord(values, remindersOn_, keepBreaks);
         const std::string first = record.get(Field::FirstName);
         const std::string last = record.get(Field::LastName);
         const std::string email = record.get(Field::Email);
@@ -86,7 +88,7 @@ public:
                                       std::to_string(k) + " (" + described(known(k)) + ")");
             return;
         }
-        if (!dryRun_) file_.appendRecord(record);
+        if (!dryRun_) append(record);
         index_.add(record, next_);
         if (dryRun_) added_.push_back(record);
         ++next_;
@@ -97,12 +99,26 @@ public:
         }
     }
 
+    // A failed append says how far the import got: those contacts stay.
+    void append(const ContactRecord& record) {
+        try {
+            file_.appendRecord(record);
+        } catch (const RunError& e) {
+            const std::int32_t n = report.imported;
+            throw RunError(e.number(), e.description() + "; " + std::to_string(n) +
+                                           (n == 1 ? " contact was" : " contacts were") +
+                                           " added before it");
+        }
+    }
+
     void skip(const std::string& line) {
         ++report.skipped;
         report.notAdded.push_back(line);
     }
 
     ImportReport report;
+    // Line breaks that the file escaped belong to the value (the text export's).
+    bool keepBreaks = false;
 
 private:
     // Record k as it is, or will be, on file.
@@ -148,6 +164,51 @@ void importVCards(std::string_view text, Importer& importer) {
     }
 }
 
+// The text export: one contact a line, "|" between values, and a backslash
+// before a backslash, "|", "r" (CR) or "n" (LF) inside a value.
+std::vector<std::string> textExportFields(std::string_view line) {
+    std::vector<std::string> fields(1);
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '|') {
+            fields.emplace_back();
+        } else if (c == '\\' && i + 1 < line.size()) {
+            const char next = line[++i];
+            fields.back() += next == 'r' ? '\r' : next == 'n' ? '\n' : next;
+        } else {
+            fields.back() += c;
+        }
+    }
+    return fields;
+}
+
+bool looksLikeTextExport(std::string_view utf8) {
+    return utf8.starts_with(exportHeader(ExportFormat::Text) + "\r\n") ||
+           utf8.starts_with(exportHeader(ExportFormat::Text) + "\n");
+}
+
+void importTextExport(std::string_view text, Importer& importer) {
+    const ImportLayout layout =
+        ImportLayout::recognise(textExportFields(exportHeader(ExportFormat::Text)));
+    importer.keepBreaks = true;
+    std::size_t number = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(at, end - at);
+        at = end + 1;
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        if (++number == 1 || line.empty()) continue;
+        const std::string where = "Line " + std::to_string(number);
+        ImportValues values;
+        if (!layout.read(textExportFields(line), values)) {
+            importer.skip(where + ": no last name or no e-mail address");
+            continue;
+        }
+        importer.offer(values, where);
+    }
+}
+
 bool importCsv(std::string_view text, Importer& importer) {
     CsvReader reader(text);
     CsvRecord header;
@@ -163,6 +224,7 @@ bool importCsv(std::string_view text, Importer& importer) {
                                             ": a quote is never closed; the line was read as it "
                                             "stands");
         }
+        for (std::string& field : record.fields) field = withoutFormulaGuard(std::move(field));
         ImportValues values;
         if (!layout.read(record.fields, values)) {
             importer.skip(where + ": no last name or no e-mail address");
@@ -178,6 +240,10 @@ bool importCsv(std::string_view text, Importer& importer) {
 ImportReport importContacts(ContactFile& file, const std::filesystem::path& source,
                             bool remindersOn, bool dryRun) {
     if (!file.isOpen()) throw RunError(RunError::BadFileNameOrNumber);
+    if (!checkContactFile(file).contactFile) {
+        throw RunError(RunError::PathFileAccessError,
+                       file.path().filename().string() + " is not a Varnel contact file");
+    }
     const std::string bytes = readWholeFile(source);
     if (bytes.empty()) throw RunError(RunError::InputPastEndOfFile);
     const ImportText text = decodeImportText(bytes);
@@ -189,6 +255,8 @@ ImportReport importContacts(ContactFile& file, const std::filesystem::path& sour
     Importer importer(file, remindersOn, dryRun);
     if (looksLikeVCard(text.utf8)) {
         importVCards(text.utf8, importer);
+    } else if (looksLikeTextExport(text.utf8)) {
+        importTextExport(text.utf8, importer);
     } else if (!importCsv(text.utf8, importer)) {
         importer.report.outcome = ImportReport::NotCompatible;
     }

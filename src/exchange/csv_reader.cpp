@@ -3,6 +3,17 @@
 
 namespace varnel {
 
+bool startsAsFormula(std::string_view value) {
+    const std::size_t at = value.find_first_not_of('\'');
+    return at != std::string_view::npos &&
+           std::string_view("=+-@\t\r").find(value[at]) != std::string_view::npos;
+}
+
+std::string withoutFormulaGuard(std::string value) {
+    if (value.starts_with('\'') && startsAsFormula(value)) value.erase(0, 1);
+    return value;
+}
+
 namespace {
 
 bool isBreak(char c) { return c == '\r' || c == '\n'; }

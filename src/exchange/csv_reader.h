@@ -16,6 +16,14 @@ struct CsvRecord {
     bool unclosedQuote = false;  // a quote never closed: read as a plain character
 };
 
+// A cell that a spreadsheet would take for a formula: one that begins with
+// "=", "+", "-", "@", a tab or a CR, after any apostrophes. The export writes
+// such a cell with one more apostrophe in front, as OWASP advises, and the
+// import takes that one off again, so a round trip is exact.
+bool startsAsFormula(std::string_view value);
+// `value` without the apostrophe the export put before a formula-like cell.
+std::string withoutFormulaGuard(std::string value);
+
 class CsvReader {
 public:
     explicit CsvReader(std::string_view text) : text_(text) {}

@@ -35,15 +35,7 @@ std::string importDetails(const ImportReport& report) {
 bool checkImportFileReadable(const std::filesystem::path& source, Dialogs& dialogs,
                              Answer& answer) {
     try {
-        std::error_code ec;
-        if (std::filesystem::is_directory(source, ec)) {
-            throw RunError(RunError::PathFileAccessError);
-        }
-        std::unique_ptr<std::FILE, int (*)(std::FILE*)> probe(
-            std::fopen(source.string().c_str(), "rb"), &std::fclose);
-        if (!probe)
-            throw RunError(std::filesystem::exists(source, ec) ? RunError::PermissionDenied
-                                                               : RunError::FileNotFound);
+        checkImportSource(source);
         return true;
     } catch (const RunError& e) {
         answer = showError(e, dialogs);

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/import_text.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -92,28 +96,60 @@ bool isValidUtf8(std::string_view text) {
     return true;
 }
 
-std::string readWholeFile(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) throw RunError(RunError::PathFileAccessError);
-    errno = 0;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.string().c_str(), "rb"),
-                                                         &std::fclose);
-    if (!file) {
-        if (errno == ENOENT) throw RunError(RunError::FileNotFound);
-        if (errno == ENOTDIR) throw RunError(RunError::PathNotFound);
-        if (errno == EACCES) throw RunError(RunError::PermissionDenied);
+namespace {
+
+constexpr const char* kTooLarge =
+    "larger than 1 GB, far more than any address book export; not read";
+
+// Opened without waiting on a pipe, and refused unless a regular file of sane size.
+int openSource(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int err = errno;
+        if (err == ENOENT) throw RunError(RunError::FileNotFound);
+        if (err == ENOTDIR) throw RunError(RunError::PathNotFound);
+        if (err == EACCES) throw RunError(RunError::PermissionDenied);
+        if (err == EISDIR) throw RunError(RunError::PathFileAccessError, "not a file");
         throw RunError(RunError::PathFileAccessError);
     }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw RunError(RunError::PathFileAccessError, "not a file");
+    }
+    if (static_cast<std::uint64_t>(st.st_size) > kMaxImportBytes) {
+        ::close(fd);
+        throw RunError(RunError::PathFileAccessError, kTooLarge);
+    }
+    return fd;
+}
+
+}  // namespace
+
+void checkImportSource(const std::filesystem::path& path) { ::close(openSource(path)); }
+
+std::string readWholeFile(const std::filesystem::path& path) {
+    const int fd = openSource(path);
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
     std::string bytes;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (!ec) bytes.reserve(static_cast<std::size_t>(size));
+    struct stat st {};
+    if (::fstat(fd, &st) == 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
     char chunk[1 << 16];
     for (;;) {
-        std::size_t got = std::fread(chunk, 1, sizeof chunk, file.get());
-        bytes.append(chunk, got);
-        if (got < sizeof chunk) break;
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            throw RunError(RunError::DeviceIoError);
+        }
+        if (got == 0) break;
+        bytes.append(chunk, static_cast<std::size_t>(got));
+        // A file that grows while it is read stops here all the same.
+        if (bytes.size() > kMaxImportBytes)
+            throw RunError(RunError::PathFileAccessError, kTooLarge);
     }
-    if (std::ferror(file.get())) throw RunError(RunError::DeviceIoError);
     return bytes;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An import file as text: read whole, its encoding recognised, decoded to UTF-8.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -14,8 +15,16 @@ struct ImportText {
     bool binary = false;  // not text at all: nothing was decoded
 };
 
-// The whole file. Raises RunError (53 when it is missing, 75 for a folder).
+// The most an import reads: far above any address-book export (a million
+// contacts with every field filled are under 600 MB).
+inline constexpr std::uint64_t kMaxImportBytes = std::uint64_t{1} << 30;
+
+// The whole file. Raises RunError: 53 when it is missing, 75 "not a file"
+// for a folder, a device or a pipe (refused before anything is read), 75
+// past kMaxImportBytes.
 std::string readWholeFile(const std::filesystem::path& path);
+// The checks of readWholeFile that need no reading: the window's Open button.
+void checkImportSource(const std::filesystem::path& path);
 
 // UTF-8 with or without a byte-order mark, UTF-16 with one (or, without one,
 // when its zero bytes show it plainly), Windows-1252 otherwise. A file that is

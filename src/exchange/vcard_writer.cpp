@@ -9,11 +9,19 @@ namespace varnel {
 
 namespace {
 
-// Text values escape "\", ",", ";" and line breaks.
+// Text values escape "\", ",", ";" and line breaks (RFC 6350, 3.4): a
+// line break in a value never starts a line of its own in the file. CR LF,
+// a lone LF and a lone CR are each one "\n".
 std::string escaped(std::string_view cp1252) {
     std::string out;
     out.reserve(cp1252.size());
-    for (char c : cp1252) {
+    for (std::size_t i = 0; i < cp1252.size(); ++i) {
+        const char c = cp1252[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < cp1252.size() && cp1252[i + 1] == '\n') ++i;
+            out += "\\n";
+            continue;
+        }
         if (c == '\\' || c == ',' || c == ';') out += '\\';
         out += c;
     }
@@ -67,7 +75,7 @@ void appendVCard(std::string& out, const ContactRecord& r) {
     appendLine(out, "FN:" + escaped(full));
     property(out, "ORG", escaped(r.get(Field::Company)));
     if (!r.get(Field::Company).empty()) {
-        property(out, "X-VARNEL-INCLUDE-COMPANY", r.get(Field::IncludeCompany));
+        property(out, "X-VARNEL-INCLUDE-COMPANY", escaped(r.get(Field::IncludeCompany)));
     }
     const std::string address[] = {r.get(Field::Street2), r.get(Field::Street1),
                                    r.get(Field::City),    r.get(Field::State),
@@ -85,7 +93,7 @@ void appendVCard(std::string& out, const ContactRecord& r) {
     property(out, "TEL;TYPE=WORK,VOICE", escaped(r.get(Field::WorkPhone)));
     property(out, "EMAIL;TYPE=INTERNET", escaped(r.get(Field::Email)));
     const std::string birth = r.get(Field::Birthdate);
-    if (birth.size() == 8) {
+    if (birth.size() == 8 && birth.find_first_not_of("0123456789") == std::string::npos) {
         const std::string monthDay = birth.substr(4, 2) + "-" + birth.substr(6, 2);
         // Without a year, the year address books agree stands for none.
         if (birth.starts_with("0000")) {

@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <system_error>
 
+#include "store/contact_file_check.h"
 #include "store/durable_file.h"
 #include "store/file_io.h"
 #include "text/run_error.h"
@@ -42,7 +44,11 @@ std::size_t readAt(int fd, char* data, std::size_t size, std::uint64_t offset) {
 
 // False only when another process holds the lock. A file system without
 // locks still lets the file open.
-bool lockFile(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK; }
+bool lockFile(int fd, int kind = LOCK_EX) {
+    return ::flock(fd, kind | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+}
+
+bool refusedWrite(int err) { return err == EACCES || err == EROFS || err == EPERM; }
 
 bool sameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
@@ -56,7 +62,15 @@ ContactFile::OpenResult ContactFile::tryOpen(const std::filesystem::path& path, 
     close();
     const int flags = O_RDWR | O_CLOEXEC | (missing == Missing::Create ? O_CREAT : 0);
     for (int attempt = 0;; ++attempt) {
-        const int fd = ::open(path.c_str(), flags, 0666);
+        bool readOnly = false;
+        int fd = ::open(path.c_str(), flags, 0666);
+        if (fd < 0 && refusedWrite(errno)) {
+            // Readable is enough to open: the changes are refused one by one.
+            const int err = errno;
+            fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0) errno = err;
+            readOnly = true;
+        }
         if (fd < 0) {
             const int err = errno;
             if (err != ENOENT) throw fileio::errorFromErrno(err);
@@ -68,12 +82,14 @@ ContactFile::OpenResult ContactFile::tryOpen(const std::filesystem::path& path, 
             throw RunError(RunError::FileNotFound);
         }
         struct stat opened {};
-        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || (opened.st_mode & 0222) == 0) {
-            // Read-only by its mode even for root, or no plain file.
+        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
             ::close(fd);
             throw RunError(RunError::PathFileAccessError);
         }
-        if (!lockFile(fd)) {
+        // Read-only by its mode bits counts even for root, who could write it.
+        if ((opened.st_mode & 0222) == 0) readOnly = true;
+        // Readers share; a writer holds the file alone.
+        if (!lockFile(fd, readOnly ? LOCK_SH : LOCK_EX)) {
             ::close(fd);
             return OpenResult::OpenElsewhere;
         }
@@ -85,12 +101,83 @@ ContactFile::OpenResult ContactFile::tryOpen(const std::filesystem::path& path, 
             continue;
         }
         fd_ = fd;
+        readOnly_ = readOnly;
         path_ = path;
+        setAside_ = {};
+        if (readOnly) return OpenResult::Opened;
+        mendTornAppend();
         // Holding the lock, this program alone replaces the file now: what a
         // killed replacement left behind is of no use to anyone.
         removeLeftoverReplacements(path);
         return OpenResult::Opened;
     }
+}
+
+namespace {
+
+ContactFile::MendListener& mendListener() {
+    static ContactFile::MendListener listener;
+    return listener;
+}
+
+// "Family incomplete contact 2026-12-13.txt" beside the contact file, or
+// "... (2).txt" and so on when that name is taken.
+std::filesystem::path setAsidePath(const std::filesystem::path& contacts) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    char date[16];
+    std::strftime(date, sizeof date, "%Y-%m-%d", &local);
+    const std::string stem = contacts.stem().string() + " incomplete contact " + date;
+    std::error_code ec;
+    for (int n = 1;; ++n) {
+        std::filesystem::path p = contacts.parent_path() /
+                                  (stem + (n == 1 ? "" : " (" + std::to_string(n) + ")") + ".txt");
+        if (!std::filesystem::exists(std::filesystem::symlink_status(p, ec))) return p;
+    }
+}
+
+}  // namespace
+
+ContactFile::MendListener ContactFile::setMendListener(MendListener listener) {
+    std::swap(mendListener(), listener);
+    return listener;
+}
+
+std::string setAsideMessage(const ContactFile::SetAside& setAside) {
+    return "The last contact added before the program stopped was incomplete and has been set "
+           "aside in " +
+           setAside.path.filename().string() + ".";
+}
+
+void ContactFile::mendTornAppend() {
+    setAside_ = {};
+    const std::uint64_t length = byteLength();
+    const std::uint64_t cut = length % ContactRecord::Size;
+    if (cut == 0) return;
+    // Only an append cut short looks so: every whole record sound, and the
+    // piece after them the start of a sound one.
+    const ContactFileCheck check = checkContactFile(*this);
+    if (!check.contactFile || check.damaged.size() != 1) return;
+    const RecordDamage& last = check.damaged.front();
+    if (last.record != check.records || last.length != cut || last.misplaced != 0) return;
+    const std::uint64_t whole = length - cut;
+    std::string tail(cut, ' ');
+    tail.resize(readAt(fd_, tail.data(), tail.size(), whole));
+    try {
+        const std::filesystem::path aside = setAsidePath(path_);
+        replaceFileContents(aside, tail);
+        if (fileio::ftruncate(fd_, static_cast<off_t>(whole)) != 0 || fileio::fsync(fd_) != 0) {
+            // The piece stays where it is, shown as damage, and only there.
+            std::error_code ec;
+            std::filesystem::remove(aside, ec);
+            return;
+        }
+        setAside_ = {aside, cut};
+    } catch (const RunError&) {
+        return;  // a folder that takes no new file: the piece stays, shown as damage
+    }
+    if (mendListener()) mendListener()(path_, setAside_);
 }
 
 void ContactFile::open(const std::filesystem::path& path) {
@@ -102,10 +189,19 @@ void ContactFile::open(const std::filesystem::path& path) {
 void ContactFile::close() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
+    readOnly_ = false;
 }
 
 void ContactFile::requireOpen() const {
     if (fd_ < 0) throw RunError(RunError::BadFileNameOrNumber);
+}
+
+void ContactFile::requireWritable() const {
+    requireOpen();
+    if (readOnly_) {
+        throw RunError(RunError::PathFileAccessError,
+                       path_.filename().string() + " is read-only: it can be read, not changed");
+    }
 }
 
 void ContactFile::requireSameFile() const {
@@ -148,7 +244,7 @@ ContactRecord ContactFile::readRecord(std::int32_t k) const {
 }
 
 void ContactFile::writeRecord(std::int32_t k, const ContactRecord& record) {
-    requireOpen();
+    requireWritable();
     if (k <= 0) throw RunError(RunError::BadRecordNumber);
     const std::uint64_t at = static_cast<std::uint64_t>(k - 1) * ContactRecord::Size;
     const std::uint64_t length = byteLength();
@@ -219,7 +315,7 @@ std::vector<ContactRecord> ContactFile::readAll() const {
 void ContactFile::replaceRecords(std::int32_t count,
                                  const std::function<bool(std::int32_t, char*)>& edit,
                                  bool keepTail) {
-    requireOpen();
+    requireWritable();
     requireSameFile();
     FileReplacement replacement(path_);
     std::vector<char> buf(
@@ -273,14 +369,19 @@ void ContactFile::rewriteAll(const std::function<void(ContactRecord&)>& change) 
         true);
 }
 
-void ContactFile::compact(std::int32_t recordCountBefore, std::int32_t drop) {
+void ContactFile::compact(std::int32_t recordCountBefore) {
     replaceRecords(
         recordCountBefore,
-        [&](std::int32_t k, const char* bytes) {
-            return k != drop && std::string_view(bytes, ContactRecord::DeletedMarker.size()) !=
-                                    ContactRecord::DeletedMarker;
+        [&](std::int32_t, const char* bytes) {
+            return std::string_view(bytes, ContactRecord::DeletedMarker.size()) !=
+                   ContactRecord::DeletedMarker;
         },
         false);
+}
+
+void ContactFile::removeRecord(std::int32_t recordCountBefore, std::int32_t drop) {
+    replaceRecords(
+        recordCountBefore, [&](std::int32_t k, const char*) { return k != drop; }, false);
 }
 
 void CompactContactFile(ContactFile& file, std::int32_t recordCountBefore) {
@@ -289,7 +390,7 @@ void CompactContactFile(ContactFile& file, std::int32_t recordCountBefore) {
 
 void deleteRecord(ContactFile& file, std::int32_t k) {
     if (k <= 0) throw RunError(RunError::BadRecordNumber);
-    file.compact(file.recordCount(), k);
+    file.removeRecord(file.recordCount(), k);
 }
 
 }  // namespace varnel

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,13 @@ class ContactFile {
 public:
     enum class Missing { Create, Refuse };
     enum class OpenResult { Opened, OpenElsewhere };
+    // The cut-off last record of an append that a kill interrupted, moved out
+    // of the contact file into a file of its own beside it.
+    struct SetAside {
+        std::filesystem::path path;  // empty: nothing was set aside
+        std::uint64_t bytes = 0;
+    };
+    using MendListener = std::function<void(const std::filesystem::path& file, const SetAside&)>;
 
     ContactFile() = default;
     ~ContactFile();
@@ -29,14 +37,25 @@ public:
     // refused with 53). Only one program at a time has a contact file open:
     // an advisory lock that the system drops when the process ends. Another
     // program holding it gives OpenElsewhere and leaves this one closed; other
-    // failures raise RunError (75 for a read-only file or a folder).
+    // failures raise RunError (75 for a folder). A file the user may read but
+    // not write (by its permissions, its mode bits or its file system) opens
+    // read-only, shared with other readers: every change then raises 75
+    // naming the file and saying it is read-only. Under the lock, a file whose
+    // one flaw is a cut-off last record is cut back to its whole records; the
+    // cut bytes go to setAside().
     OpenResult tryOpen(const std::filesystem::path& path, Missing missing = Missing::Create);
     // tryOpen, with OpenElsewhere raised as 70 "File already open in another Varnel".
     void open(const std::filesystem::path& path);
     // Closing a file that is not open is no error.
     void close();
     bool isOpen() const { return fd_ >= 0; }
+    bool readOnly() const { return readOnly_; }
     const std::filesystem::path& path() const { return path_; }
+    // What the last open set aside.
+    const SetAside& setAside() const { return setAside_; }
+    // Told of every set-aside of this process (the command line prints them);
+    // returns the listener it replaces.
+    static MendListener setMendListener(MendListener listener);
 
     // File length / 518, rounded to the nearest whole number, ties to even.
     std::int32_t recordCount() const;
@@ -60,13 +79,17 @@ public:
     // Every record through `change`, into a new file that replaces this one.
     void rewriteAll(const std::function<void(ContactRecord&)>& change);
 
-    // Records 1..recordCountBefore without record `drop` and without any that
-    // carries the deleted marker, into a new file that replaces this one. On
-    // any failure the contact file stays as it was and the error is raised.
-    void compact(std::int32_t recordCountBefore, std::int32_t drop = 0);
+    // Records 1..recordCountBefore without any that carries the deleted
+    // marker, into a new file that replaces this one (the classic compaction).
+    // On any failure the contact file stays as it was and the error is raised.
+    void compact(std::int32_t recordCountBefore);
+    // Records 1..recordCountBefore without record `drop`, and nothing else
+    // dropped, whatever the others hold; as compact() otherwise.
+    void removeRecord(std::int32_t recordCountBefore, std::int32_t drop);
 
 private:
     void requireOpen() const;
+    void requireWritable() const;
     // The file at path() must still be the one that is open: a whole-file
     // change never recreates a file removed behind the program.
     void requireSameFile() const;
@@ -76,17 +99,26 @@ private:
                         bool keepTail);
     // Takes the descriptor of a committed replacement in place of the old one.
     void adopt(FileReplacement& replacement);
+    // Cuts a torn last record off into a file of its own, when that is the one flaw.
+    void mendTornAppend();
 
     int fd_ = -1;
+    bool readOnly_ = false;
     std::filesystem::path path_;
+    SetAside setAside_;
 };
+
+// The message of a set-aside: "The last contact added before the program
+// stopped was incomplete and has been set aside in NAME."
+std::string setAsideMessage(const ContactFile::SetAside& setAside);
 
 // CompactContactFile of the classic program: the open file and the record
 // count taken before the deletion.
 void CompactContactFile(ContactFile& file, std::int32_t recordCountBefore);
 
 // Deletion of record `k`: the survivors go straight to the new file, so the
-// live file never carries the deleted marker. The file is open afterwards.
+// mark lives only in this step, never in the data: a contact whose first name
+// happens to begin with the marker stays. The file is open afterwards.
 void deleteRecord(ContactFile& file, std::int32_t k);
 
 }  // namespace varnel

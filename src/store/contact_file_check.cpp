@@ -5,6 +5,8 @@
 #include <array>
 #include <utility>
 
+#include "text/run_error.h"
+
 namespace varnel {
 
 namespace {
@@ -50,6 +52,9 @@ void ContactFileChecker::checkRecord(const char* data, std::uint32_t length) {
     if (misplaced != 0 || length < ContactRecord::Size) {
         check_.damaged.push_back({check_.records, length, misplaced});
     }
+    if (std::string_view(data, length).starts_with(ContactRecord::DeletedMarker)) {
+        check_.marked.push_back(check_.records);
+    }
 }
 
 void ContactFileChecker::feed(std::string_view bytes) {
@@ -82,6 +87,12 @@ ContactFileCheck checkContactFile(const ContactFile& file) {
     ContactFileChecker checker;
     file.forEachChunk([&](std::string_view bytes, std::uint64_t) { checker.feed(bytes); });
     return checker.finish();
+}
+
+void requireContactFile(const ContactFile& file) {
+    if (!checkContactFile(file).contactFile) {
+        throw RunError(RunError::PathFileAccessError, "not a Varnel contact file");
+    }
 }
 
 ContactFileCheck checkContactBytes(std::string_view bytes) {

@@ -22,6 +22,9 @@ struct ContactFileCheck {
     std::uint64_t length = 0;
     std::int64_t records = 0;  // every record begun, a cut-off last one included
     std::vector<RecordDamage> damaged;
+    // Records whose first name begins with the old deletion marker "*DELETED*":
+    // sound, but dropped by the classic compaction, so worth a word.
+    std::vector<std::int64_t> marked;
     // False for a file that is not empty and whose first record, or most of
     // whose records, do not carry the fixed places: it is refused on opening.
     bool contactFile = true;
@@ -42,6 +45,9 @@ private:
 };
 
 ContactFileCheck checkContactFile(const ContactFile& file);
+// Raises RunError 75 "not a Varnel contact file" unless the check says it is
+// one: a reader never shows another file's bytes as contacts.
+void requireContactFile(const ContactFile& file);
 ContactFileCheck checkContactBytes(std::string_view bytes);
 
 // One line on a damaged record: `record 3: cut off after 300 of 518 bytes`,

@@ -2,6 +2,7 @@
 #include "store/durable_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -58,18 +59,43 @@ std::string tempPattern(const std::filesystem::path& target) {
 
 }  // namespace
 
+namespace {
+
+bool isTempName(const std::string& name) {
+    const std::size_t mark = name.rfind(kTempMark);
+    if (mark == std::string::npos || mark == 0) return false;
+    if (name.size() != mark + kTempMark.size() + kTempUnique) return false;
+    for (std::size_t i = mark + kTempMark.size(); i < name.size(); ++i) {
+        const char c = name[i];
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Removes `path` unless a replacement still writes it: each holds a lock on
+// its temporary file, which the system drops when the writer ends.
+void removeIfAbandoned(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) return;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        ::unlink(path.c_str());
+    }
+    ::close(fd);
+}
+
+}  // namespace
+
 void removeLeftoverReplacements(const std::filesystem::path& target) {
     const std::filesystem::path real = followLinks(target);
     std::filesystem::path folder = real.parent_path();
     if (folder.empty()) folder = ".";
-    const std::string prefix = real.filename().string() + std::string(kTempMark);
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        const std::string name = entry.path().filename().string();
-        if (name.size() == prefix.size() + kTempUnique && name.starts_with(prefix) &&
-            entry.is_regular_file(ec)) {
-            std::filesystem::remove(entry.path(), ec);
-        }
+        if (isTempName(entry.path().filename().string())) removeIfAbandoned(entry.path());
     }
 }
 
@@ -93,10 +119,14 @@ FileReplacement::FileReplacement(const std::filesystem::path& target)
         }
     }
 
+    // What killed writes left in this folder goes now, exports' included.
+    removeLeftoverReplacements(target_);
     std::string name = (folder / tempPattern(target_)).string();
     fd_ = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd_ < 0) throw fileio::errorFromErrno(errno);
     temp_ = name;
+    // Held until the writer ends: the mark that this temporary file is in use.
+    (void)::flock(fd_, LOCK_EX | LOCK_NB);
     if (exists && (st.st_uid != ::geteuid() || st.st_gid != ::getegid())) {
         // Best effort: only root may give a file away, and a copy owned by
         // the user is still the user's file.

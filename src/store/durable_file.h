@@ -45,8 +45,10 @@ private:
 // The whole file replaced by `bytes`, as FileReplacement does it.
 void replaceFileContents(const std::filesystem::path& target, std::string_view bytes);
 
-// Removes what replacements of `target` that a crash interrupted left beside
-// it. Only for a file whose changes the caller alone makes at the moment.
+// Removes what replacements that a crash or kill interrupted left in the
+// folder of `target` ("NAME.new-XXXXXX"), for any file there; one that a
+// running program still writes keeps its lock and stays. Every replacement
+// does this first, so a killed export's leftovers go at the next write.
 void removeLeftoverReplacements(const std::filesystem::path& target);
 
 // `path` with every symbolic link of its last part followed.

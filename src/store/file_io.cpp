@@ -32,8 +32,22 @@ auto retried(F f) {
 
 }  // namespace
 
+namespace {
+
+constexpr off_t kPage = 4096;
+
+// The bytes a kill lets through: those up to the next page boundary.
+[[noreturn]] void tornWrite(int fd, const void* data, std::size_t size, off_t offset) {
+    const auto upToPage = static_cast<std::size_t>(kPage - offset % kPage);
+    if (upToPage < size) (void)::pwrite(fd, data, upToPage, offset);
+    ::_exit(kFaultExitStatus);
+}
+
+}  // namespace
+
 ssize_t write(int fd, const void* data, std::size_t size) {
     if (faultHere(Write)) {
+        if (g_fault.action == Fault::Torn) tornWrite(fd, data, size, ::lseek(fd, 0, SEEK_CUR));
         if (size > 1) (void)retried([&] { return ::write(fd, data, size / 2); });
         errno = g_fault.error;
         return -1;
@@ -43,6 +57,7 @@ ssize_t write(int fd, const void* data, std::size_t size) {
 
 ssize_t pwrite(int fd, const void* data, std::size_t size, off_t offset) {
     if (faultHere(Write)) {
+        if (g_fault.action == Fault::Torn) tornWrite(fd, data, size, offset);
         if (size > 1) (void)retried([&] { return ::pwrite(fd, data, size / 2, offset); });
         errno = g_fault.error;
         return -1;

@@ -31,15 +31,17 @@ RunError errorFromErrno(int err);
 
 // Test hook: the `nth` call (from 1) of the kinds in `calls`, counted from
 // setFault, misbehaves. A failing write first writes half its bytes, as a
-// disk that fills up in the middle of a write does.
+// disk that fills up in the middle of a write does. A torn write writes up to
+// the next 4096-byte page of the file and ends the process, as the kernel
+// does when a kill arrives during a write that spans pages.
 struct Fault {
-    enum Action { Fail, Exit };
+    enum Action { Fail, Exit, Torn };
     unsigned calls = AnyCall;
     long nth = 0;  // 0: never
     Action action = Fail;
     int error = ENOSPC;
 };
-// The exit status of a process ended by an Exit fault.
+// The exit status of a process ended by an Exit or Torn fault.
 inline constexpr int kFaultExitStatus = 86;
 
 void setFault(const Fault& fault);

@@ -35,8 +35,8 @@ TEST(OpenCheckedContactFile, RefusesOrWarnsWithOneBoxNamingTheFile) {
          "\x89PNG\r\n\x1a\n" + std::string(2000, 'p'),
          false,
          {"Open|Family.DAT is not a Varnel contact file."}},
-        {"cut-off last record",
-         numberedRecords(3) + numberedRecords(1).substr(0, 100),
+        {"cut-off last record that is no torn append",
+         numberedRecords(3) + "N4" + std::string(98, '#'),
          true,
          {"Open|Family.DAT has a damaged record: 4.\r\nFind it in the contact browser to mend or "
           "delete it."}},
@@ -71,6 +71,32 @@ TEST(OpenCheckedContactFile, AFileOpenElsewhereIsRefusedByName) {
     EXPECT_EQ(dialogs.log[0].title, "Open");
     EXPECT_EQ(dialogs.log[0].text, "My List.DAT is already open in another Varnel.");
     EXPECT_EQ(dialogs.log[0].icon, Icon::Exclamation);
+}
+
+}  // namespace
+}  // namespace varnel
+
+namespace varnel {
+namespace {
+
+TEST(OpenCheckedContactFile, ATornAppendIsSetAsideAndToldOnce) {
+    TempDir dir;
+    writeFileBytes(dir / "Family.DAT",
+                   numberedRecords(3) + numberedRecords(4).substr(std::size_t{3} * 518, 470));
+    ScriptedDialogs dialogs;
+    ContactFile file;
+    ASSERT_TRUE(openCheckedContactFile(file, dir / "Family.DAT", dialogs));
+    const std::string aside = file.setAside().path.filename().string();
+    EXPECT_TRUE(aside.starts_with("Family incomplete contact ")) << aside;
+    EXPECT_EQ(dialogs.messages(),
+              std::vector<std::string>{"Open|The last contact added before the program stopped "
+                                       "was incomplete and has been set aside in " +
+                                       aside + "."});
+    EXPECT_EQ(readFileBytes(dir / "Family.DAT"), numberedRecords(3));
+    file.close();
+    dialogs.log.clear();
+    ASSERT_TRUE(openCheckedContactFile(file, dir / "Family.DAT", dialogs));
+    EXPECT_TRUE(dialogs.messages().empty());
 }
 
 }  // namespace

@@ -226,3 +226,35 @@ TEST_F(ContactExport, NoOpenFileIsAnError) {
 
 }  // namespace
 }  // namespace varnel
+
+namespace varnel {
+namespace {
+
+TEST_F(ContactExport, TheWindowsExportNeverReplacesTheContactFile) {
+    // The program folder's export name is the contact file itself, by a hard link.
+    openFile(dir / "Family.DAT");
+    file.appendRecord(ann());
+    const std::string before = readFileBytes(dir / "Family.DAT");
+    std::filesystem::create_hard_link(dir / "Family.DAT", program / "VRNC_Family.csv");
+    ExportResult result = run(ExportFormat::Csv);
+    EXPECT_EQ(result.outcome, ExportResult::Failed);
+    EXPECT_EQ(dialogs.messages(),
+              std::vector<std::string>{
+                  "Error|An error has occurred. Error number 75 -- VRNC_Family.csv is the contact "
+                  "file being read; an output never replaces it.  Try again, or notify author."});
+    EXPECT_EQ(readFileBytes(dir / "Family.DAT"), before);
+    file.close();
+    // Another contact file by that name is refused just the same.
+    std::filesystem::remove(program / "VRNC_Family.csv");
+    writeFileBytes(program / "VRNT_Family.txt", before);
+    openFile(dir / "Family.DAT");
+    dialogs.log.clear();
+    run(ExportFormat::Text);
+    EXPECT_EQ(dialogs.messages().back(),
+              "Error|An error has occurred. Error number 75 -- VRNT_Family.txt is a Varnel contact "
+              "file; an output never replaces one.  Try again, or notify author.");
+    EXPECT_EQ(readFileBytes(program / "VRNT_Family.txt"), before);
+}
+
+}  // namespace
+}  // namespace varnel

@@ -132,11 +132,129 @@ TEST_P(RoundTrip, CleaningDropsOnlyWhatItsRulesDrop) {
     EXPECT_EQ(empty.readRecord(1), expected);
 }
 
+TEST_P(RoundTrip, FormulaLikeCellsOpenAsTextAndReturnExactly) {
+    file.close();
+    std::filesystem::remove(dir / "Family.DAT");
+    file.open(dir / "Family.DAT");
+    ContactRecord hostile = person(3);
+    hostile.set(Field::FirstName, "=Eve");
+    hostile.set(Field::Street1, "'=already guarded");
+    // A vCard value's leading tab is white space to its readers, so only the others get one.
+    hostile.set(Field::Street2, GetParam().format == ExportFormat::VCard ? "=1+1" : "\t=1+1");
+    hostile.set(Field::Company, "+cmd|' /C calc'!A0");
+    hostile.set(Field::WorkPhone, "-2+3");
+    hostile.set(Field::Category, "@SUM(1+1)");
+    hostile.set(Field::Notes, "=HYPERLINK(\"http://x.example\",\"click\")");
+    hostile.set(Field::LastName, "'Neil");
+    file.appendRecord(hostile);
+    ExportResult exported = exportContacts(file, file.path(), dir.path(), GetParam().format,
+                                           dialogs, GetParam().encoding);
+    if (GetParam().format == ExportFormat::Csv) {
+        const std::string text = testing::readFileBytes(exported.path);
+        const std::string line = text.substr(text.find("\r\n") + 2);
+        EXPECT_TRUE(line.starts_with("\"'=Eve\",,'Neil,\"''=already guarded\",\"'\t=1+1\","))
+            << line;
+        for (const char* cell : {",\"'+cmd|' /C calc'!A0\",", ",\"'-2+3\",", ",\"'@SUM(1+1)\",",
+                                 ",\"'=HYPERLINK(\"\"http://x.example\"\",\"\"click\"\")\"\r\n"}) {
+            EXPECT_NE(line.find(cell), std::string::npos) << cell;
+        }
+    }
+    ContactFile empty;
+    empty.open(dir / "New.DAT");
+    importContactsFile(empty, exported.path, true, dialogs);
+    ASSERT_EQ(empty.recordCount(), 1);
+    const ContactRecord back = empty.readRecord(1);
+    for (std::size_t f = 0; f < kFieldCount; ++f) {
+        EXPECT_EQ(back.raw(static_cast<Field>(f)), hostile.raw(static_cast<Field>(f))) << f;
+    }
+}
+
+TEST(VCardExport, LineBreaksInAValueNeverMakeCardsOfTheirOwn) {
+    TempDir dir;
+    ScriptedDialogs dialogs;
+    ContactFile file;
+    file.open(dir / "Family.DAT");
+    ContactRecord hostile = person(1);
+    hostile.set(Field::Notes, "hi\r\nEND:VCARD\r\nBEGIN:VCARD\nFN:Mallory\rEND:VCARD");
+    hostile.set(Field::Company, "Acme\r\nBEGIN:VCARD");
+    hostile.set(Field::IncludeCompany, "\n");
+    hostile.set(Field::Birthdate, "1980\r\nX:");
+    file.appendRecord(hostile);
+    file.appendRecord(person(2));
+    const ExportResult exported =
+        exportContacts(file, file.path(), dir.path(), ExportFormat::VCard, dialogs);
+    const std::string text = testing::readFileBytes(exported.path);
+    EXPECT_NE(text.find("NOTE:hi\\nEND:VCARD\\nBEGIN:VCARD\\nFN:Mallory\\nEND:VCARD\r\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("ORG:Acme\\nBEGIN:VCARD\r\n"), std::string::npos);
+    EXPECT_EQ(text.find("BDAY"), text.rfind("BDAY")) << "only the second card has one";
+    std::size_t begins = 0;
+    for (std::size_t at = 0; (at = text.find("\r\nBEGIN:", at)) != std::string::npos; ++at)
+        ++begins;
+    EXPECT_EQ(begins + 1, 2u) << "2 records, 2 cards";
+
+    // Every other byte a field can hold comes back as it was.
+    std::string bytes;
+    for (int b = 1; b < 256; ++b) {
+        if (b != '\r' && b != '\n' && b != ' ') bytes += static_cast<char>(b);
+    }
+    ContactRecord every = person(3);
+    every.set(Field::Notes, bytes.substr(0, 160));
+    every.set(Field::Street1, bytes.substr(160, 30));
+    every.set(Field::Company, bytes.substr(190, 30));
+    every.set(Field::LastName, bytes.substr(220, 18));
+    every.set(Field::Email, bytes.substr(238));
+    file.close();
+    std::filesystem::remove(dir / "Family.DAT");
+    file.open(dir / "Family.DAT");
+    file.appendRecord(every);
+    const ExportResult again =
+        exportContacts(file, file.path(), dir.path(), ExportFormat::VCard, dialogs);
+    ContactFile empty;
+    empty.open(dir / "New.DAT");
+    importContactsFile(empty, again.path, true, dialogs);
+    ASSERT_EQ(empty.recordCount(), 1);
+    EXPECT_EQ(empty.readRecord(1), every);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryExport, RoundTrip,
                          ::testing::Values(Kind{ExportFormat::Csv, ExportEncoding::Windows1252},
                                            Kind{ExportFormat::Csv, ExportEncoding::Utf8WithMark},
                                            Kind{ExportFormat::Csv, ExportEncoding::Utf8},
-                                           Kind{ExportFormat::VCard, ExportEncoding::Utf8}));
+                                           Kind{ExportFormat::VCard, ExportEncoding::Utf8},
+                                           Kind{ExportFormat::Text, ExportEncoding::Windows1252},
+                                           Kind{ExportFormat::Text, ExportEncoding::Utf8}));
+
+TEST(TextExport, AValueKeepsItsLineAndColumnAndComesBackExactly) {
+    TempDir dir;
+    ScriptedDialogs dialogs;
+    ContactFile file;
+    file.open(dir / "Family.DAT");
+    ContactRecord hostile = person(1);
+    hostile.set(Field::Notes, "a|b\r\nc\\d\ne\rf \\|\\n");
+    hostile.set(Field::Company, "Pipe|Line\r\nCo");
+    hostile.set(Field::Street2, "\\");
+    file.appendRecord(hostile);
+    file.appendRecord(person(2));
+    const ExportResult exported =
+        exportContacts(file, file.path(), dir.path(), ExportFormat::Text, dialogs);
+    const std::string text = testing::readFileBytes(exported.path);
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find("\r\n", at);
+        lines.push_back(text.substr(at, end - at));
+        at = end + 2;
+    }
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[1].find("|Pipe\\|Line\\r\\nCo|"), std::string::npos) << lines[1];
+    EXPECT_TRUE(lines[1].ends_with("|a\\|b\\r\\nc\\\\d\\ne\\rf \\\\\\|\\\\n")) << lines[1];
+    ContactFile empty;
+    empty.open(dir / "New.DAT");
+    importContactsFile(empty, exported.path, true, dialogs);
+    ASSERT_EQ(empty.recordCount(), 2);
+    EXPECT_EQ(empty.readRecord(1), hostile);
+    EXPECT_EQ(empty.readRecord(2), person(2));
+}
 
 }  // namespace
 }  // namespace varnel

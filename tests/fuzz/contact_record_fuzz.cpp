@@ -45,20 +45,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ContactFile file;
         file.open(contactPath());
         const ContactFileCheck onDisk = checkContactFile(file);
-        fuzz::require(onDisk.damaged.size() == whole.damaged.size());
+        // An opening sets a cut-off last record aside when it is the one flaw.
+        const bool mended = !file.setAside().path.empty();
+        if (mended) std::filesystem::remove(file.setAside().path);
+        fuzz::require(onDisk.damaged.size() + (mended ? 1 : 0) == whole.damaged.size());
         const std::vector<ContactRecord> all = file.readAll();
         fuzz::require(all.size() == static_cast<std::size_t>(file.recordCount()));
         for (std::size_t k = 0; k < all.size(); ++k) {
             fuzz::require(all[k] == file.readRecord(static_cast<std::int32_t>(k + 1)));
             showContact(all[k]);
         }
-        // Deleting one record leaves exactly the others that carry no marker,
-        // as they read before.
+        // Deleting one record leaves exactly the others, as they read before.
         if (!all.empty()) {
             const std::size_t drop = data[size - 1] % all.size();
             std::string expected;
             for (std::size_t k = 0; k < all.size(); ++k) {
-                if (k != drop && !all[k].isDeleted()) expected.append(all[k].data(), 518);
+                if (k != drop) expected.append(all[k].data(), 518);
             }
             deleteRecord(file, static_cast<std::int32_t>(drop + 1));
             std::ifstream in(contactPath(), std::ios::binary);

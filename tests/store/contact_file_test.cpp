@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <functional>
+
 #include "store/file_io.h"
 #include "support/temp_dir.h"
 #include "text/run_error.h"
@@ -183,7 +185,9 @@ TEST(ContactFileTest, WritePastTheEndExtendsTheFile) {
 TEST(ContactFileTest, AppendingBehindACutOffRecordFillsItWithTheBlanksItReadAs) {
     TempDir dir;
     const ContactRecord ann = contact("Ann", "Lee");
-    const std::string cut(ann.data(), 300);
+    // A piece that is no torn append (a separator is wrong), so opening keeps it.
+    std::string cut(ann.data(), 300);
+    cut[14] = 'x';
     writeFileBytes(dir / "x.DAT", std::string(ann.data(), 518) + cut);
     ContactFile f;
     f.open(dir / "x.DAT");
@@ -197,6 +201,9 @@ TEST(ContactFileTest, AppendingBehindACutOffRecordFillsItWithTheBlanksItReadAs) 
 
 TEST(ContactFileTest, AWholeFileRewriteCompletesACountedPieceAndKeepsAnUncountedOne) {
     const std::string ann(contact("Ann", "Lee").data(), 518);
+    // Damaged, so that opening does not set it aside as a torn append.
+    std::string piece = ann;
+    piece[14] = 'x';
     struct Case {
         std::size_t piece;  // bytes of a third record
         std::string after;
@@ -207,13 +214,13 @@ TEST(ContactFileTest, AWholeFileRewriteCompletesACountedPieceAndKeepsAnUncounted
     };
     const Case cases[] = {
         // 2.58 records count as 3: the third is read blank-filled and written whole.
-        {300, switched(ann + ann + ann.substr(0, 300) + std::string(218, ' '))},
+        {300, switched(ann + ann + piece.substr(0, 300) + std::string(218, ' '))},
         // 2.39 records count as 2: the piece is no record and stays as it was.
-        {200, switched(ann + ann) + ann.substr(0, 200)},
+        {200, switched(ann + ann) + piece.substr(0, 200)},
     };
     for (const Case& c : cases) {
         TempDir dir;
-        writeFileBytes(dir / "x.DAT", ann + ann + ann.substr(0, c.piece));
+        writeFileBytes(dir / "x.DAT", ann + ann + piece.substr(0, c.piece));
         ContactFile f;
         f.open(dir / "x.DAT");
         f.rewriteAll([](ContactRecord& r) { r.set(Field::BdayReminder, "0"); });
@@ -269,7 +276,7 @@ TEST_F(Deletion, OnlyRecordLeavesAnEmptyFile) {
     EXPECT_EQ(file.recordCount(), 0);
 }
 
-TEST_F(Deletion, LeftoverTemporaryFilesAreNeverReadAndOnlyTheFilesOwnAreRemoved) {
+TEST_F(Deletion, LeftoverTemporaryFilesAreNeverReadAndAbandonedReplacementsAreRemoved) {
     // What killed deletions of this and older versions may have left behind.
     const std::string leftovers[] = {"Tempf", "VRN_Contacts.DAT.new-AbC123", "Other.DAT.new-AbC123",
                                      "VRN_Contacts.DAT.new-mine"};
@@ -278,9 +285,9 @@ TEST_F(Deletion, LeftoverTemporaryFilesAreNeverReadAndOnlyTheFilesOwnAreRemoved)
     file.open(dir / "VRN_Contacts.DAT");
     deleteRecord(file, 1);
     EXPECT_EQ(readFileBytes(dir / "VRN_Contacts.DAT"), original.substr(518));
+    // Any file's replacement that no program still writes goes; other names stay.
     EXPECT_EQ(dir.names(),
-              (std::vector<std::string>{"Other.DAT.new-AbC123", "Tempf", "VRN_Contacts.DAT",
-                                        "VRN_Contacts.DAT.new-mine"}));
+              (std::vector<std::string>{"Tempf", "VRN_Contacts.DAT", "VRN_Contacts.DAT.new-mine"}));
     EXPECT_EQ(readFileBytes(dir / "Tempf"), original + original);
 }
 
@@ -309,16 +316,49 @@ TEST_F(Deletion, KeepsTheModeAndReplacesTheTargetOfALink) {
     EXPECT_EQ(file.recordCount(), 2);
 }
 
-TEST_F(Deletion, AReadOnlyContactFileIsRefusedAndLeftAlone) {
+TEST_F(Deletion, AReadOnlyContactFileOpensForReadingAndRefusesChanges) {
+    // The mode bits say read-only even to root, so this holds for every user.
     file.close();
     ::chmod((dir / "VRN_Contacts.DAT").c_str(), 0444);
-    try {
-        file.open(dir / "VRN_Contacts.DAT");
-        ADD_FAILURE() << "opened";
-    } catch (const RunError& e) {
-        EXPECT_EQ(e.number(), 75);
+    file.open(dir / "VRN_Contacts.DAT");
+    EXPECT_TRUE(file.readOnly());
+    EXPECT_EQ(file.readAll().size(), 3u);
+    const std::function<void()> changes[] = {
+        [&] { deleteRecord(file, 1); },
+        [&] { file.appendRecord(contact("Four", "X")); },
+        [&] { file.writeRecord(2, contact("Two", "Y")); },
+        [&] { file.rewriteAll([](ContactRecord&) {}); },
+    };
+    for (const auto& change : changes) {
+        try {
+            change();
+            ADD_FAILURE() << "changed";
+        } catch (const RunError& e) {
+            EXPECT_EQ(e.number(), 75);
+            EXPECT_EQ(e.description(),
+                      "VRN_Contacts.DAT is read-only: it can be read, not changed");
+        }
     }
     EXPECT_EQ(readFileBytes(dir / "VRN_Contacts.DAT"), original);
+    // Two readers may share it.
+    ContactFile second;
+    EXPECT_EQ(second.tryOpen(dir / "VRN_Contacts.DAT"), ContactFile::OpenResult::Opened);
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"VRN_Contacts.DAT"});
+}
+
+TEST_F(Deletion, AFileTheUserMayNotWriteOpensReadOnly) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
+    file.close();
+    ::chmod((dir / "VRN_Contacts.DAT").c_str(), 0644);
+    ::chmod(dir.path().c_str(), 0555);
+    file.open(dir / "VRN_Contacts.DAT");
+    EXPECT_FALSE(file.readOnly()) << "the file itself may be written";
+    file.close();
+    ::chmod(dir.path().c_str(), 0755);
+    ::chmod((dir / "VRN_Contacts.DAT").c_str(), 0400);
+    file.open(dir / "VRN_Contacts.DAT");
+    EXPECT_TRUE(file.readOnly());
+    EXPECT_EQ(file.recordCount(), 3);
 }
 
 TEST_F(Deletion, FileRemovedBehindTheProgramIsFileNotFoundAndNotRecreated) {
@@ -340,6 +380,22 @@ TEST_F(Deletion, TheLiveFileNeverCarriesTheMarker) {
     EXPECT_EQ(fileio::countedCalls(), 1);
     fileio::clearFault();
     EXPECT_EQ(readFileBytes(dir / "VRN_Contacts.DAT").find("*DELETED*"), std::string::npos);
+}
+
+TEST_F(Deletion, DropsExactlyTheRecordAskedForWhateverTheOthersHold) {
+    // An import can bring a first name that begins with the old marker.
+    for (const char* first : {"*DELETED*", "*DELETED*Bob"}) {
+        ContactRecord r = file.readRecord(1);
+        r.set(Field::FirstName, first);
+        file.writeRecord(1, r);
+        file.writeRecord(3, r);
+        const std::string before = readFileBytes(dir / "VRN_Contacts.DAT");
+        deleteRecord(file, 2);
+        EXPECT_EQ(readFileBytes(dir / "VRN_Contacts.DAT"),
+                  before.substr(0, 518) + before.substr(1036, 518))
+            << first;
+        file.appendRecord(contact("Two", "X"));
+    }
 }
 
 TEST_F(Deletion, CompactionDropsEveryMarkedRecord) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "store/contact_file.h"
 #include "store/file_io.h"
@@ -92,6 +94,33 @@ TEST(FileReplacementTest, UnfinishedReplacementsLeaveNothingBehind) {
     fileio::clearFault();
     EXPECT_EQ(dir.names(), std::vector<std::string>{"a.txt"});
     EXPECT_EQ(readFileBytes(dir / "a.txt"), "old");
+}
+
+TEST(FileReplacementTest, WhatKilledWritesLeftGoesAtTheNextWriteInTheirFolder) {
+    TempDir dir;
+    FileReplacement live(dir / "Busy.DAT");  // a write still going on
+    live.write("in progress");
+    // A program killed while writing an export, and what an older one left of a margin file.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        FileReplacement r(dir / "VRNC_Family.csv");
+        r.write(std::string(100000, 'x'));
+        ::_exit(0);  // ended without commit or clean-up, as a kill ends it
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    writeFileBytes(dir / "VRNPARAM.TXT.new-q1W2e3", "half a margin file");
+    writeFileBytes(dir / "notes.new-draft", "the user's own");
+    ASSERT_EQ(dir.names().size(), 4u);
+
+    replaceFileContents(dir / "VRNT_Family.txt", "a text export");
+    const std::vector<std::string> names = dir.names();
+    ASSERT_EQ(names.size(), 3u);
+    EXPECT_TRUE(names[0].starts_with("Busy.DAT.new-"));
+    EXPECT_EQ(names[1], "VRNT_Family.txt");
+    EXPECT_EQ(names[2], "notes.new-draft");
+    live.commit();
+    EXPECT_EQ(readFileBytes(dir / "Busy.DAT"), "in progress");
 }
 
 TEST(FileReplacementTest, TwoReplacementsInOneFolderAtOnceKeepTheirOwnContents) {

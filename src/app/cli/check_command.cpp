@@ -23,8 +23,15 @@ int runCheck(const Args& args, CommandEnv& env) {
         }
         const ContactFileCheck check = checkContactFile(file);
         for (const RecordDamage& d : check.damaged) env.out << describeDamage(d) << '\n';
-        const std::string counts = std::to_string(check.records) + " records, " +
-                                   std::to_string(check.damaged.size()) + " damaged";
+        for (const std::int64_t k : check.marked) {
+            env.out << "record " << k << ": first name begins with \"*DELETED*\", the old mark "
+                    << "of a deleted record; older versions of Varnel drop it at a deletion\n";
+        }
+        std::string counts = std::to_string(check.records) + " records, " +
+                             std::to_string(check.damaged.size()) + " damaged";
+        if (!check.marked.empty()) {
+            counts += ", " + std::to_string(check.marked.size()) + " with the deletion mark";
+        }
         if (!check.contactFile) {
             env.out << name << ": not a Varnel contact file (" << counts << ")\n";
             return failure(env, name, "not a Varnel contact file");

@@ -6,6 +6,7 @@
 
 #include "app/cli/arguments.h"
 #include "app/cli/commands.h"
+#include "store/contact_file.h"
 #include "text/run_error.h"
 
 namespace varnel::cli {
@@ -80,6 +81,18 @@ int runCommandLine(const Args& args, CommandEnv& env) {
             env.out << "Usage: varnel " << c.word << ' ' << c.synopsis << '\n' << c.summary << '\n';
             return Success;
         }
+        // A contact file mended on opening says so once, whichever word opened it.
+        struct MendNotices {
+            explicit MendNotices(CommandEnv& env)
+                : before(ContactFile::setMendListener([&env](const std::filesystem::path& file,
+                                                             const ContactFile::SetAside& s) {
+                      env.err << "varnel: " << file.string() << ": " << setAsideMessage(s) << '\n';
+                  })) {}
+            ~MendNotices() { ContactFile::setMendListener(before); }
+            MendNotices(const MendNotices&) = delete;
+            MendNotices& operator=(const MendNotices&) = delete;
+            ContactFile::MendListener before;
+        } notices(env);
         try {
             return c.run(rest, env);
         } catch (const RunError& e) {

@@ -5,6 +5,8 @@
 #include "app/cli/arguments.h"
 #include "app/cli/commands.h"
 #include "exchange/contact_export.h"
+#include "store/contact_file_check.h"
+#include "store/output_guard.h"
 #include "text/run_error.h"
 
 namespace varnel::cli {
@@ -51,13 +53,17 @@ int runExport(const Args& args, CommandEnv& env) {
     std::filesystem::path out;
     try {
         file.open(contacts);
+        requireContactFile(file);
         const std::int32_t n = file.recordCount();
         if (n == 0) return failure(env, contacts, "There were no contacts on file.");
         // Without -o, the window's file in the program folder.
         out = parsed->value("-o").value_or(
             exportFilePath(format, env.programFolder, exportBaseName(contacts)).string());
+        if (auto reason = contactFileTargetReason(out, contacts)) {
+            return failure(env, out.string(), *reason);
+        }
         const std::string text = exportFileText(file, n, format, encoding);
-        writeExportFile(out, text);
+        writeExportFile(out, text, contacts);
     } catch (const RunError& e) {
         return failure(env, out.empty() ? contacts : out.string(), e.description());
     }

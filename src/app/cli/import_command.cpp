@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // varnel import SOURCE [CONTACTS.DAT] [--dry-run]
+#include <unistd.h>
+
+#include <cstdlib>
 #include <ostream>
 
 #include "app/cli/arguments.h"
 #include "app/cli/commands.h"
 #include "birthdays/reminders.h"
 #include "exchange/contact_import.h"
+#include "store/contact_file_check.h"
 #include "text/run_error.h"
 
 namespace varnel::cli {
@@ -25,6 +29,22 @@ bool isReadError(const RunError& e) {
     }
 }
 
+// An empty contact file that vanishes when closed: what a dry run reads in
+// place of a contact file that does not exist yet.
+void openEmptyStandIn(ContactFile& file) {
+    std::string name = (std::filesystem::temp_directory_path() / "varnel-dry-run-XXXXXX").string();
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0) throw RunError(RunError::PathFileAccessError);
+    ::close(fd);
+    try {
+        file.open(name);
+    } catch (...) {
+        ::unlink(name.c_str());
+        throw;
+    }
+    ::unlink(name.c_str());
+}
+
 }  // namespace
 
 int runImport(const Args& args, CommandEnv& env) {
@@ -35,15 +55,30 @@ int runImport(const Args& args, CommandEnv& env) {
     const std::string contacts = contactFileArgument(*parsed, 1, 2, env).string();
 
     ContactFile file;
+    const bool dryRun = parsed->has("--dry-run");
     try {
-        file.open(contacts);
+        std::error_code ec;
+        if (dryRun && !std::filesystem::exists(contacts, ec)) {
+            // A dry run leaves no file behind: a new contact file is an empty one.
+            openEmptyStandIn(file);
+        } else {
+            file.open(contacts);
+        }
+        if (!dryRun && file.readOnly()) {
+            return failure(env, contacts,
+                           "read-only: it can be read, not changed; nothing imported");
+        }
+        // An import appends whole records: into anything else they would tear it.
+        if (!checkContactFile(file).contactFile) {
+            return failure(env, contacts, "not a Varnel contact file; nothing imported");
+        }
     } catch (const RunError& e) {
         return failure(env, contacts, e.description());
     }
     ImportReport report;
     try {
         const bool remindersOn = readReminderSetting(file) != ReminderSetting::Off;
-        report = importContacts(file, source, remindersOn, parsed->has("--dry-run"));
+        report = importContacts(file, source, remindersOn, dryRun);
     } catch (const RunError& e) {
         return failure(env, isReadError(e) ? source : contacts, e.description());
     }

@@ -8,6 +8,7 @@
 #include "app/cli/contact_search.h"
 #include "app/cli/print_words.h"
 #include "listing/result_labels.h"
+#include "store/contact_file_check.h"
 #include "text/run_error.h"
 
 namespace varnel::cli {
@@ -28,6 +29,7 @@ int runLabels(const Args& args, CommandEnv& env) {
     ContactList list;
     try {
         file.open(path);
+        requireContactFile(file);
         list = listContacts(file, *query);
     } catch (const RunError& e) {
         return failure(env, path.string(), e.description());

@@ -5,6 +5,7 @@
 #include "app/cli/arguments.h"
 #include "app/cli/commands.h"
 #include "listing/contact_table.h"
+#include "store/contact_file_check.h"
 #include "text/run_error.h"
 
 namespace varnel::cli {
@@ -36,6 +37,7 @@ int runList(const Args& args, CommandEnv& env) {
     try {
         ContactFile file;
         file.open(contacts);
+        requireContactFile(file);
         env.out << contactTable(file, query, sorted);
     } catch (const RunError& e) {
         return failure(env, contacts, e.description());

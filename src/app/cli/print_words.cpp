@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "ports/printer.h"
+#include "store/output_guard.h"
 #include "text/codepage.h"
 
 namespace varnel::cli {
@@ -90,6 +91,10 @@ std::optional<PrintingArgs> parsePrintingArgs(const Args& args, ArgumentRules ru
 int runPrinting(CommandEnv& env, const PrintTarget& target, BatchDialogs& dialogs,
                 const PrintingCommand& command) {
     const std::string file = destination(target);
+    if (!target.pdfPath.empty()) {
+        if (auto reason = contactFileTargetReason(target.pdfPath))
+            return failure(env, file, *reason);
+    }
     std::unique_ptr<Printer> printer = env.makePrinter ? env.makePrinter(target) : nullptr;
     if (!printer) {
         return failure(

@@ -361,6 +361,15 @@ void frmVarnel::setContactCommandsEnabled(bool enabled, bool includingExchange) 
     if (!enabled) showReminderSetting(ReminderSetting::NoRecords);
 }
 
+void frmVarnel::showReadOnly() {
+    if (!ctx_.contactFile.isOpen() || !ctx_.contactFile.readOnly()) return;
+    cmdAddContact->setEnabled(false);
+    for (QAction* a : {mnuAdd, mnuEdit, mnuDelete, mnuImport, mnuFileBdayOn, mnuFileBdayOff}) {
+        a->setEnabled(false);
+    }
+    setWindowTitle(windowTitle() + "  (read-only)");
+}
+
 void frmVarnel::showReminderSetting(ReminderSetting setting) {
     reminderSetting_ = setting;
     const ReminderMenus menus = menusFor(setting);
@@ -389,6 +398,7 @@ void frmVarnel::Form_Load() {
         if (!openDefaultContactFile(ctx_)) return;
         setContactCommandsEnabled(true, true);
         CheckBirthdays();
+        showReadOnly();
     } catch (const RunError& e) {
         commonError(e);
     }
@@ -405,6 +415,7 @@ void frmVarnel::openChosenFile(FileCommand command) {
         } else {
             CheckBirthdays();
         }
+        showReadOnly();
     } catch (const RunError& e) {
         commonError(e);
     }

@@ -205,6 +205,9 @@ private:
     void buildControls();
     void connectHandlers();
     void setContactCommandsEnabled(bool enabled, bool includingExchange);
+    // A contact file opened read-only: the commands that write it are off and
+    // the title says so.
+    void showReadOnly();
     // The reminder items and AppState's remindersOn, together.
     void showReminderSetting(ReminderSetting setting);
     // The common error box of the main window's commands: Retry closes the

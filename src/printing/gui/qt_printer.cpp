@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -14,9 +15,12 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <filesystem>
+#include <optional>
 
 #include "ports/gui/qt_text.h"
 #include "printing/gui/document_renderer.h"
+#include "store/output_guard.h"
 #include "text/run_error.h"
 
 namespace varnel {
@@ -41,6 +45,12 @@ private:
     QPageLayout layout_;
     bool fullPage_;
 };
+
+// Why a PDF must not be written to `name`: it is a contact file.
+std::optional<std::string> refusedPdf(const QString& name) {
+    if (name.isEmpty()) return std::nullopt;
+    return contactFileTargetReason(std::filesystem::path(name.toStdString()));
+}
 
 }  // namespace
 
@@ -106,6 +116,11 @@ PrintDialogResult QtPrinter::showPrintDialog(const PrintDialogOptions& options) 
     printer_->setCopyCount(1);
     pdfFile_ = toPdf() ? printer_->outputFileName() : "";
     documentsSinceDialog_ = 0;
+    if (auto reason = refusedPdf(pdfFile_)) {
+        QMessageBox::warning(QApplication::activeWindow(), QStringLiteral("Print to File"),
+                             QFileInfo(pdfFile_).fileName() + " " + fromCp(*reason) + ".");
+        return PrintDialogResult{true, 1, false};
+    }
     return r;
 }
 
@@ -119,6 +134,8 @@ void QtPrinter::submit(const Document& document) {
             name = info.path() + "/" + info.completeBaseName() + "-" +
                    QString::number(documentsSinceDialog_) + suffix;
         }
+        // Checked again for each copy's own file name.
+        if (auto reason = refusedPdf(name)) throw RunError(RunError::PathFileAccessError, *reason);
         printer_->setOutputFileName(name);
     }
     const PageSetupScope scope(*printer_);

@@ -55,6 +55,22 @@ TEST(CheckCommand, ReportsRecordByRecordAndSumsUp) {
     }
 }
 
+TEST(CheckCommand, NamesARecordThatCarriesTheOldDeletionMark) {
+    TempDir dir;
+    const std::string f = (dir / "Family.DAT").string();
+    const std::string bytes = recordBytes("Ann", "Lee") + recordBytes("*DELETED*Bob", "Lee");
+    writeFileBytes(f, bytes);
+    const Outcome o = run({"check", f});
+    EXPECT_EQ(o.code, Success);
+    EXPECT_EQ(o.out,
+              "record 2: first name begins with \"*DELETED*\", the old mark of a deleted record; "
+              "older versions of Varnel drop it at a deletion\n" +
+                  f + ": 2 records, 0 damaged, 1 with the deletion mark\n");
+    // Deleting another record keeps it.
+    EXPECT_EQ(run({"delete", f, "1"}).code, Success);
+    EXPECT_EQ(readFileBytes(f), bytes.substr(518));
+}
+
 TEST(CheckCommand, NeitherCreatesAFileNorChecksOneInUse) {
     TempDir dir;
     const std::string missing = (dir / "Missing.DAT").string();

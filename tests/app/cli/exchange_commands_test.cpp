@@ -55,7 +55,7 @@ TEST_F(ExchangeCommands, ImportPrintsWhatItDidNotAddThenTheCounts) {
               "Line 5: no name and no e-mail\n"
               "imported 2, duplicates 1, skipped 1\n");
     EXPECT_EQ(dry.err, "");
-    EXPECT_EQ(std::filesystem::file_size(dir / "c.DAT"), 0u);  // a dry run adds nothing
+    EXPECT_FALSE(std::filesystem::exists(dir / "c.DAT"));  // a dry run leaves no file
 
     Outcome real = run({"import", path("people.csv"), path("c.DAT")});
     EXPECT_EQ(real.code, Success);

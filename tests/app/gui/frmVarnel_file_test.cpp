@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the File commands and shutdown of the main window.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QScreen>
@@ -283,7 +284,10 @@ TEST_F(MainWindow, FilesThatCannotBeOpenedAreRefusedAndThePreviousFileStaysOpen)
 
 TEST_F(MainWindow, AFileWithADamagedRecordOpensAndNamesIt) {
     frmVarnel& w = start();
-    const std::string bytes = record("Ann", "1") + record("Bo", "1").substr(0, 400);
+    // A last record cut short and with a wrong separator: no torn append to set aside.
+    std::string piece = record("Bo", "1").substr(0, 400);
+    piece[14] = 'x';
+    const std::string bytes = record("Ann", "1") + piece;
     writeFileBytes(dir / "Torn.DAT", bytes);
     dialogs.queueFile((dir / "Torn.DAT").string(), "Torn.DAT");
     control<QAction>("mnuFileOpen")->trigger();
@@ -413,6 +417,38 @@ TEST_F(MainWindow, ExitButtonKeepsTheFileFields) {
     EXPECT_TRUE(w.isClosed());
     EXPECT_EQ(ctx.contactTitle, "VRN_Contacts");
     EXPECT_FALSE(ctx.contactFile.isOpen());
+}
+
+}  // namespace
+}  // namespace varnel
+
+namespace varnel {
+namespace {
+
+TEST_F(MainWindow, AReadOnlyContactFileOpensWithItsWritingCommandsOff) {
+    // Read-only by its mode bits, which hold for root as well.
+    writeFileBytes(dir / "VRN_Contacts.DAT", record("Ann", "1") + record("Bo", "1"));
+    writeFileBytes(dir / "Family.DAT", record("Cy", "0"));
+    ::chmod((dir / "VRN_Contacts.DAT").c_str(), 0444);
+    ::chmod((dir / "Family.DAT").c_str(), 0444);
+    frmVarnel& w = start();
+    EXPECT_TRUE(dialogs.log.empty());
+    EXPECT_EQ(w.windowTitle(), "Varnel - Address Book and Label Printer  (read-only)");
+    const std::map<std::string, bool> expected = {
+        {"cmdAddContact", false}, {"cmdFindContact", true}, {"mnuAdd", false},
+        {"mnuEdit", false},       {"mnuDelete", false},     {"mnuFind", true},
+        {"mnuViewOne", true},     {"mnuViewAll", true},     {"mnuSrchContacts", true}};
+    EXPECT_EQ(contactCommands(), expected);
+    for (const char* name : {"mnuImport", "mnuFileBdayOn", "mnuFileBdayOff"}) {
+        EXPECT_FALSE(control<QAction>(name)->isEnabled()) << name;
+    }
+    EXPECT_TRUE(control<QAction>("mnuExport")->isEnabled());
+
+    dialogs.queueFile((dir / "Family.DAT").string(), "Family.DAT");
+    control<QAction>("mnuFileOpen")->trigger();
+    EXPECT_EQ(w.windowTitle(), "Varnel  [Family]  (read-only)");
+    EXPECT_EQ(contactCommands(), expected);
+    EXPECT_EQ(ctx.contactFile.readAll().size(), 1u);
 }
 
 }  // namespace

@@ -161,8 +161,8 @@ TEST_F(ImportWindow, AFileThatCannotBeReadShowsTheErrorBox) {
     dialogs.queueAnswer(Answer::Cancel);
     control<QPushButton>("cmdCsvOpen")->click();
     EXPECT_EQ(dialogs.messages().back(),
-              "Error|An error has occurred. Error number 75 -- Path/File access error.  Try "
-              "again, or notify Varnel.");
+              "Error|An error has occurred. Error number 75 -- not a file.  Try again, or notify "
+              "Varnel.");
     EXPECT_TRUE(closed());
     EXPECT_EQ(host.calls, std::vector<std::string>{"showMain"});
 }
