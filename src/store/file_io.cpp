@@ -39,7 +39,8 @@ constexpr off_t kPage = 4096;
 // The bytes a kill lets through: those up to the next page boundary.
 [[noreturn]] void tornWrite(int fd, const void* data, std::size_t size, off_t offset) {
     const auto upToPage = static_cast<std::size_t>(kPage - offset % kPage);
-    if (upToPage < size) (void)::pwrite(fd, data, upToPage, offset);
+    // Whatever reaches the disk is what the test looks at; the count is not needed.
+    if (upToPage < size && ::pwrite(fd, data, upToPage, offset) < 0) errno = 0;
     ::_exit(kFaultExitStatus);
 }
 
