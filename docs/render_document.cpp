@@ -46,6 +46,12 @@ void styleTables(QTextFrame* frame, double pixelsPerPoint) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A build has no session: Qt's notes about a missing runtime folder are
+    // not the build's business; real failures still reach stderr.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    });
     QApplication app(argc, argv);
     if (argc != 4) {
         std::fprintf(stderr, "usage: %s input.md output.pdf title\n", argv[0]);
