@@ -309,6 +309,12 @@ const AddressFormat& addressFormatOf(std::string_view code) {
     return kPlain;
 }
 
+bool postIgnoresRegion(std::string_view code) {
+    const AddressFormat& format = addressFormatOf(code);
+    return &format != &kPlain &&
+           std::string_view(format.format).find("%S") == std::string_view::npos;
+}
+
 bool splitRegionZip(std::string_view zip, std::string& region, std::string& postcode) {
     const std::size_t blank = zip.find(' ');
     if (blank == zip.npos) return false;
@@ -365,7 +371,7 @@ std::vector<std::string> placeLines(const PlaceFields& place, std::string_view h
         });
         if (!spelled) lines.insert(lines.begin(), city);
     }
-    if (!used.region && !region.empty()) lines.push_back(region);
+    if (!used.region && !region.empty() && !postIgnoresRegion(code)) lines.push_back(region);
     if (!used.postcode && !postcode.empty()) lines.push_back(postcode);
     if (!domestic) {
         std::string name = countryMailName(code);

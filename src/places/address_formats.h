@@ -19,6 +19,10 @@ struct AddressFormat {
 // The country's entry; a country without one gets the plain "%C" entry.
 const AddressFormat& addressFormatOf(std::string_view code);
 
+// True when the country has an entry whose format prints no region: its post
+// does not use one.
+bool postIgnoresRegion(std::string_view code);
+
 // Trimmed Windows-1252 fields of a stored contact.
 struct PlaceFields {
     std::string_view city;
@@ -30,9 +34,9 @@ struct PlaceFields {
 // The place lines of a contact's address, for mail sent from `homeCode`:
 // - domestic mail in the US: "City, ST  ZIP", as the program always printed it;
 // - any other: the country's format, then, for mail abroad, the country's
-//   name in English capitals on its own line. A region or postcode that the
-//   format has no place for is printed on a line of its own, so nothing
-//   stored is left out. A region kept in front of the postcode ("NSW 2060",
+//   name in English capitals on its own line. A postcode that the format has
+//   no place for is printed on a line of its own, and so is a region, unless
+//   the country's post does not use regions. A region kept in front of the postcode ("NSW 2060",
 //   for a region whose code does not fit the two-letter State field) is
 //   printed where the format puts the region.
 // No line is empty; a contact with no place gives none.

@@ -109,8 +109,8 @@ TEST_P(RoundTrip, ImportingTheExportIntoAnEmptyFileReproducesEveryKeptField) {
 }
 
 TEST_P(RoundTrip, CleaningDropsOnlyWhatItsRulesDrop) {
-    // A home phone without four final digits and a city holding a digit do
-    // not survive the import's cleaning; everything else does.
+    // A home phone without four final digits does not survive the import's
+    // cleaning; everything else does, a city holding a digit too.
     file.close();
     std::filesystem::remove(dir / "Family.DAT");
     file.open(dir / "Family.DAT");
@@ -127,7 +127,6 @@ TEST_P(RoundTrip, CleaningDropsOnlyWhatItsRulesDrop) {
     ASSERT_EQ(empty.recordCount(), 1);
     ContactRecord expected = odd;
     expected.set(Field::HomePhone, "");
-    expected.set(Field::City, "");
     expected.set(Field::State, "TX");
     EXPECT_EQ(empty.readRecord(1), expected);
 }
