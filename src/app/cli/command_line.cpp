@@ -31,7 +31,7 @@ const std::vector<Command>& commands() {
          runDelete},
         {"labels",
          "CONTACTS.DAT [--search FIELD=TEXT] [--sort first|last] [--bold] [--italic] "
-         "(-o OUT.pdf | --printer NAME)",
+         "[--home-country CODE] (-o OUT.pdf | --printer NAME)",
          "labels for the listed contacts, 30 to a sheet (Avery 5160)", runLabels},
         {"label",
          "--line TEXT... --position N|N-M [--centered] [--bold] [--italic] "

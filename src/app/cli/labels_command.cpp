@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // varnel labels CONTACTS.DAT [--search FIELD=TEXT] [--sort first|last] [--bold] [--italic]
-//   (-o OUT.pdf | --printer NAME): the list window's "Print labels".
+//   [--home-country CODE] (-o OUT.pdf | --printer NAME): the list window's "Print labels".
 #include <filesystem>
 
 #include "app/cli/commands.h"
 #include "app/cli/contact_search.h"
 #include "app/cli/print_words.h"
 #include "listing/result_labels.h"
+#include "places/country_names.h"
 #include "text/run_error.h"
 
 namespace varnel::cli {
@@ -14,11 +15,19 @@ namespace varnel::cli {
 int runLabels(const Args& args, CommandEnv& env) {
     std::string error;
     const auto word = parsePrintingArgs(
-        args, {{"--search", "--sort"}, {"--bold", "--italic"}, {}, 1, 1}, 0, error);
+        args, {{"--search", "--sort", "--home-country"}, {"--bold", "--italic"}, {}, 1, 1}, 0,
+        error);
     if (!word) return usageError(env, "labels", error);
     const Arguments& parsed = word->args;
     const auto query = contactQuery(parsed, error);
     if (!query) return usageError(env, "labels", error);
+    // The country the mail leaves from: its contacts print without a country line.
+    std::string home = "US";
+    if (const auto written = parsed.value("--home-country")) {
+        home = countryCodeOf(*written);
+        if (home.empty())
+            return usageError(env, "labels", "--home-country takes a country's code or name");
+    }
 
     const std::filesystem::path path = parsed.positional().front();
     if (!std::filesystem::is_regular_file(path))
@@ -40,7 +49,8 @@ int runLabels(const Args& args, CommandEnv& env) {
                                    parsed.has("--bold"),
                                    parsed.has("--italic"),
                                    PrintMode::Print,
-                                   path.stem().string()};
+                                   path.stem().string(),
+                                   home};
         printSearchResultLabels(request, d, printer);
     });
 }

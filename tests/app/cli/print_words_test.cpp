@@ -3,6 +3,7 @@
 // choices, on the printer the destination names, without a box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "app/cli/batch_ports.h"
@@ -173,6 +174,16 @@ TEST_F(PrintWords, LabelsPrintTheListedContactsInTheListsOrder) {
     EXPECT_EQ(printed().placements[0].text, "Zoe Adams");  // Adams before Moss and Young
     EXPECT_EQ(printed().title, "Search-result labels - c");
 
+    // From Canada, contacts with no country are Canadian: the Canadian order.
+    file.close();
+    const Outcome fromCanada = run({"labels", (dir / "c.DAT").string(), "--search", "city=spring",
+                                    "--home-country", "Canada", "-o", "ca.pdf"});
+    ASSERT_EQ(fromCanada.code, Success) << fromCanada.err;
+    std::vector<std::string> texts;
+    for (const Placement& p : printer.documents.back().placements) texts.push_back(p.text);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "SPRINGFIELD IL  62704"), texts.end());
+    file.open(dir / "c.DAT");
+
     // While the window has the file open, the word is refused.
     const Outcome busy = run({"labels", (dir / "c.DAT").string(), "-o", "l.pdf"});
     EXPECT_EQ(busy.code, Failure);
@@ -234,6 +245,9 @@ TEST_F(PrintWords, RefusalsAndFailures) {
          "varnel labels: --search takes FIELD=TEXT, FIELD one of FirstName, LastName, City, "
          "State, Zip, Email, Category, Company\nTry 'varnel --help'.\n"},
         {{"labels", missing, "-o", "a.pdf"}, Failure, "varnel: " + missing + ": File not found\n"},
+        {{"labels", empty, "--home-country", "Atlantis", "-o", "a.pdf"},
+         Usage,
+         "varnel labels: --home-country takes a country's code or name\nTry 'varnel --help'.\n"},
         {{"labels", empty, "-o", "a.pdf"},
          Failure,
          "varnel: a.pdf: Empty list, no labels to print.\n"},
