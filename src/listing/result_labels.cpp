@@ -9,6 +9,7 @@
 #include "contacts/address_lines.h"
 #include "places/address_formats.h"
 #include "places/country_names.h"
+#include "places/mail_ready.h"
 #include "printing/font_metrics.h"
 #include "printing/label_stock.h"
 #include "printing/margin_file.h"
@@ -278,8 +279,16 @@ PrintOutcome printSearchResultLabels(const ResultLabelRequest& request, Dialogs&
     try {
         const MarginShifts shifts =
             readMarginShifts(request.programFolder, marginKey(MarginKind::SearchResult));
-        const std::vector<ResultLabel> labels =
+        std::vector<ResultLabel> labels =
             listedLabels(request.list, request.contacts, request.homeCountry);
+        if (request.mailReady) {
+            for (ResultLabel& l : labels) {
+                for (std::string* line : {&l.name, &l.company, &l.street, &l.city}) {
+                    *line = mailReadyLine(*line);
+                }
+                for (std::string& line : l.more) line = mailReadyLine(line);
+            }
+        }
         if (labels.empty()) {
             dialogs.message("No contacts found", "Empty list, no labels to print.");
             return PrintOutcome::Refused;

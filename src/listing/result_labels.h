@@ -66,6 +66,7 @@ struct ResultLabelRequest {
     PrintMode mode = PrintMode::Print;
     std::string fileTitle;           // the open contact file, for the document's title
     std::string homeCountry = "US";  // ISO code of the country mail is sent from
+    bool mailReady = false;          // capitals, no punctuation, USPS abbreviations
 };
 
 // The label of every list line with a contact behind it, in list order. Only

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// varnel envelope --line TEXT... --size 10|6-3/4|A2|A7|A8|A10 [--bold|--large]
+// varnel envelope --line TEXT... --size 10|6-3/4|A2|A7|A8|A10 [--bold|--large] [--mail-ready]
 //   (-o OUT.pdf | --printer NAME): the composer's envelope.
 #include <algorithm>
 #include <array>
 
 #include "app/cli/commands.h"
 #include "app/cli/print_words.h"
+#include "places/mail_ready.h"
 #include "printing/print_command.h"
 
 namespace varnel::cli {
@@ -19,8 +20,8 @@ constexpr std::array<const char*, 6> kSizeWords = {"10", "6-3/4", "A2", "A7", "A
 
 int runEnvelope(const Args& args, CommandEnv& env) {
     std::string error;
-    const auto word =
-        parsePrintingArgs(args, {{"--size"}, {"--bold", "--large"}, {}, 0, 0}, 5, error);
+    const auto word = parsePrintingArgs(
+        args, {{"--size"}, {"--bold", "--large", "--mail-ready"}, {}, 0, 0}, 5, error);
     if (!word) return usageError(env, "envelope", error);
     const Arguments& parsed = word->args;
     const std::string size = parsed.value("--size").value_or("");
@@ -33,6 +34,9 @@ int runEnvelope(const Args& args, CommandEnv& env) {
     ComposerModel s;
     composerStart(s);
     std::copy(word->lines.begin(), word->lines.end(), s.lines.begin());
+    if (parsed.has("--mail-ready")) {
+        for (std::string& line : s.lines) line = mailReadyLine(line);
+    }
     composerEnvelopeClick(s);
     composerEnvelopeSizeClick(s, index);
     s.envelopeBold = parsed.has("--bold");

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // varnel labels CONTACTS.DAT [--search FIELD=TEXT] [--sort first|last] [--bold] [--italic]
-//   [--home-country CODE] (-o OUT.pdf | --printer NAME): the list window's "Print labels".
+//   [--home-country CODE] [--mail-ready] (-o OUT.pdf | --printer NAME): the list window's
+//   "Print labels".
 #include <filesystem>
 
 #include "app/cli/commands.h"
@@ -14,9 +15,13 @@ namespace varnel::cli {
 
 int runLabels(const Args& args, CommandEnv& env) {
     std::string error;
-    const auto word = parsePrintingArgs(
-        args, {{"--search", "--sort", "--home-country"}, {"--bold", "--italic"}, {}, 1, 1}, 0,
-        error);
+    const auto word = parsePrintingArgs(args,
+                                        {{"--search", "--sort", "--home-country"},
+                                         {"--bold", "--italic", "--mail-ready"},
+                                         {},
+                                         1,
+                                         1},
+                                        0, error);
     if (!word) return usageError(env, "labels", error);
     const Arguments& parsed = word->args;
     const auto query = contactQuery(parsed, error);
@@ -50,7 +55,8 @@ int runLabels(const Args& args, CommandEnv& env) {
                                    parsed.has("--italic"),
                                    PrintMode::Print,
                                    path.stem().string(),
-                                   home};
+                                   home,
+                                   parsed.has("--mail-ready")};
         printSearchResultLabels(request, d, printer);
     });
 }

@@ -116,6 +116,17 @@ TEST_F(PrintWords, EnvelopeAndReturnLabelsAndTestPage) {
              s.envelopeLarge = true;
              printComposer(s, d, p, folder);
          }},
+        // Mail-ready: the lines as the post reads them by machine.
+        {{"envelope", "--line", "Ann Smith", "12 North Elm Street, Apartment 4",
+          "Springfield, IL  627041234", "--size", "10", "--mail-ready", "-o", "e.pdf"},
+         [folder](Dialogs& d, Printer& p) {
+             ComposerModel s;
+             composerStart(s);
+             s.lines = {"ANN SMITH", "12 N ELM ST APT 4", "SPRINGFIELD IL 62704-1234", "", ""};
+             composerEnvelopeClick(s);
+             composerEnvelopeSizeClick(s, 0);
+             printComposer(s, d, p, folder);
+         }},
         {{"return-labels", "--line", "Margaret A. Whitfield", "1234 Maple Grove Avenue",
           "Springfield, IL  62704", "-o", "r.pdf"},
          [folder](Dialogs& d, Printer& p) {
@@ -182,6 +193,13 @@ TEST_F(PrintWords, LabelsPrintTheListedContactsInTheListsOrder) {
     std::vector<std::string> texts;
     for (const Placement& p : printer.documents.back().placements) texts.push_back(p.text);
     EXPECT_NE(std::find(texts.begin(), texts.end(), "SPRINGFIELD IL  62704"), texts.end());
+    const Outcome ready = run({"labels", (dir / "c.DAT").string(), "--search", "city=spring",
+                               "--mail-ready", "-o", "m.pdf"});
+    ASSERT_EQ(ready.code, Success) << ready.err;
+    texts.clear();
+    for (const Placement& p : printer.documents.back().placements) texts.push_back(p.text);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "SPRINGFIELD IL 62704"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "1 MAIN ST"), texts.end());
     file.open(dir / "c.DAT");
 
     // While the window has the file open, the word is refused.
