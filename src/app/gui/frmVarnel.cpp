@@ -15,6 +15,7 @@
 #include "app/uninstaller_file.h"
 #include "ports/gui/qt_text.h"
 #include "shell/gui/window_chrome.h"
+#include "shell/home_country.h"
 #include "text/run_error.h"
 
 namespace varnel {
@@ -39,6 +40,7 @@ frmVarnel::frmVarnel(AppState& context, QWidget* parent)
     connectHandlers();
     setContactCommandsEnabled(false, true);
     ctx_.labelStyle = {chkLblBold->isChecked(), chkLblItalic->isChecked()};
+    ctx_.homeCountry = savedHomeCountry(ctx_.dialogs);
 }
 
 frmVarnel::~frmVarnel() = default;
@@ -100,6 +102,8 @@ void frmVarnel::buildMenus() {
     mnuAlign5160 = action(mnuAlignPage, "mnuAlign5160", "Avery 5160 / 8160 (30 labels)");
     mnuAlign5167 = action(mnuAlignPage, "mnuAlign5167", "Avery 5167 / 8167 / 18167 (80 labels)");
     mnuCalibrate = action(mnuMargins, "mnuCalibrate", "Printer Calibration\u2026");
+    mnuMargins->addSeparator();
+    mnuHomeCountry = action(mnuMargins, "mnuHomeCountry", "Home Country\u2026");
 
     const HelpMenu help = addHelpMenu(*this, *host_, {"mnuHelp", "mnuManual", "mnuAbout"});
     mnuHelp = help.menu;
@@ -301,6 +305,7 @@ void frmVarnel::connectHandlers() {
     connect(mnuAlign5160, &QAction::triggered, this, &frmVarnel::mnuAlign5160_Click);
     connect(mnuAlign5167, &QAction::triggered, this, &frmVarnel::mnuAlign5167_Click);
     connect(mnuCalibrate, &QAction::triggered, this, &frmVarnel::mnuCalibrate_Click);
+    connect(mnuHomeCountry, &QAction::triggered, this, &frmVarnel::mnuHomeCountry_Click);
 
     connect(cmdAddContact, &QPushButton::clicked, this, &frmVarnel::cmdAddContact_Click);
     connect(cmdFindContact, &QPushButton::clicked, this, &frmVarnel::cmdFindContact_Click);

@@ -282,6 +282,18 @@ TEST_F(MainWindowPrinting, ReturnAddressModePreviewsTheReturnLabels) {
     EXPECT_TRUE(printer.documents.empty());
 }
 
+TEST_F(MainWindowPrinting, HomeCountryFromTheMarginsMenuIsSharedAndSaved) {
+    EXPECT_EQ(ctx.homeCountry, "US");
+    dialogs.queueInput("Canada");
+    control<QAction>("mnuHomeCountry")->trigger();
+    EXPECT_EQ(ctx.homeCountry, "CA");
+    EXPECT_EQ(dialogs.settings["Varnel/Settings/HomeCountry"], "CA");
+    // The next run starts from the saved country.
+    AppState next(dialogs, printer, clock, dir.path());
+    frmVarnel again(next);
+    EXPECT_EQ(next.homeCountry, "CA");
+}
+
 TEST_F(MainWindowPrinting, CalibrationIsKeptPerPrinterAndMovesEveryDocument) {
     printer.device = "Office Laser";
     // The dialog shows the stored values, starting from none.
