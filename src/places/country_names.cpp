@@ -39,6 +39,16 @@ std::string keyOf(const icu::UnicodeString& text) {
 }
 
 std::string keyOfUtf8(std::string_view utf8) {
+    // Most text is plain ASCII: folded here without ICU, the same way.
+    if (isAscii(utf8)) {
+        std::string key;
+        key.reserve(utf8.size());
+        for (char c : utf8) {
+            if (c >= 'A' && c <= 'Z') key += static_cast<char>(c - 'A' + 'a');
+            if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) key += c;
+        }
+        return key;
+    }
     return keyOf(icu::UnicodeString::fromUTF8(
         icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size()))));
 }
