@@ -40,7 +40,7 @@ void CountryTableBuiltAndFirstLookUp(benchmark::State& state) {
 }
 BENCHMARK(CountryTableBuiltAndFirstLookUp)->Unit(benchmark::kNanosecond);
 
-// The labels of 3,000 listed records, a quarter of them abroad.
+// The labels of 3,000 listed records, two thirds of them abroad.
 void ResultLabelsOf3000Records(benchmark::State& state) {
     std::vector<varnel::ContactRecord> records;
     for (int i = 0; i < 3000; ++i) {
