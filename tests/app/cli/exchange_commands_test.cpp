@@ -55,7 +55,8 @@ TEST_F(ExchangeCommands, ImportPrintsWhatItDidNotAddThenTheCounts) {
               "Line 5: no name and no e-mail\n"
               "imported 2, duplicates 1, skipped 1\n");
     // What the contacts that went in lost on the way is told on stderr.
-    EXPECT_EQ(dry.err, "Line 2: \xC5\x81ukasz Dvo\xC5\x99\xC3\xA1k stored as Lukasz Dvor\xC3\xA1k\n");
+    EXPECT_EQ(dry.err,
+              "Line 2: \xC5\x81ukasz Dvo\xC5\x99\xC3\xA1k stored as Lukasz Dvor\xC3\xA1k\n");
     EXPECT_EQ(std::filesystem::file_size(dir / "c.DAT"), 0u);  // a dry run adds nothing
 
     Outcome real = run({"import", path("people.csv"), path("c.DAT")});
