@@ -6,7 +6,6 @@
 
 #include "app/cli/commands.h"
 #include "app/cli/print_words.h"
-#include "places/mail_ready.h"
 #include "printing/print_command.h"
 
 namespace varnel::cli {
@@ -34,9 +33,7 @@ int runEnvelope(const Args& args, CommandEnv& env) {
     ComposerModel s;
     composerStart(s);
     std::copy(word->lines.begin(), word->lines.end(), s.lines.begin());
-    if (parsed.has("--mail-ready")) {
-        for (std::string& line : s.lines) line = mailReadyLine(line);
-    }
+    s.mailReady = parsed.has("--mail-ready");
     composerEnvelopeClick(s);
     composerEnvelopeSizeClick(s, index);
     s.envelopeBold = parsed.has("--bold");

@@ -5,7 +5,6 @@
 
 #include "app/cli/commands.h"
 #include "app/cli/print_words.h"
-#include "places/mail_ready.h"
 #include "printing/label_position.h"
 #include "printing/print_command.h"
 
@@ -24,9 +23,7 @@ int runLabel(const Args& args, CommandEnv& env) {
     ComposerModel s;
     composerStart(s);
     std::copy(word->lines.begin(), word->lines.end(), s.lines.begin());
-    if (parsed.has("--mail-ready")) {
-        for (std::string& line : s.lines) line = mailReadyLine(line);
-    }
+    s.mailReady = parsed.has("--mail-ready");
     if (parsed.has("--centered")) composerCenterClick(s);
     s.labelBold = parsed.has("--bold");
     s.labelItalic = parsed.has("--italic");

@@ -225,6 +225,12 @@ void frmVarnel::buildControls() {
     feat->addWidget(chkLblBold);
     feat->addWidget(chkLblItalic);
     features->addWidget(frFeatures);
+    chkMailReady = new QCheckBox("Mail-ready", central);
+    chkMailReady->setObjectName("chkMailReady");
+    chkMailReady->setToolTip(
+        "If checked, prints the address in capitals without punctuation, with the post's "
+        "abbreviations");
+    features->addWidget(chkMailReady);
     chkBold = new QCheckBox("Bold", central);
     chkBold->setObjectName("chkBold");
     chkBold->setToolTip("If checked, will print envelope in bold");
@@ -513,6 +519,7 @@ ComposerModel frmVarnel::readComposer() const {
     m.envelopeLarge = chkLargeFont->isChecked();
     m.labelBold = chkLblBold->isChecked();
     m.labelItalic = chkLblItalic->isChecked();
+    m.mailReady = chkMailReady->isChecked();
     m.focus = ComposerField::None;
     return m;
 }
@@ -556,6 +563,7 @@ void frmVarnel::writeComposer(const ComposerModel& m) {
     frFeatures->setHidden(!v.labelStylesVisible);
     chkLblBold->setChecked(m.labelBold);
     chkLblItalic->setChecked(m.labelItalic);
+    chkMailReady->setChecked(m.mailReady);
     chkLblBold->setEnabled(v.labelStylesEnabled);
     chkLblItalic->setEnabled(v.labelStylesEnabled);
     txtVRLeftPad->setText(QString::number(m.origin.column));

@@ -161,6 +161,7 @@ private:
     QAction* mnuAlign5167;
     QAction* mnuCalibrate;    // "Printer Calibration..."
     QAction* mnuHomeCountry;  // "Home Country..."
+    QCheckBox* chkMailReady;  // "Mail-ready": labels and envelopes in the post's form
     QMenu* mnuHelp;
     QAction* mnuManual;
     QAction* mnuAbout;

@@ -109,6 +109,22 @@ TEST_F(MainWindowPrinting, ALabelAtPositionFivePrintsWhereTheGridPutsIt) {
     EXPECT_TRUE(printedTexts(1)[0].font.bold);
 }
 
+TEST_F(MainWindowPrinting, MailReadyPrintsThePostsFormAndLeavesTheLinesAsTyped) {
+    type({"Ann Smith", "12 North Elm Street, Apartment 4", "Springfield, IL  627041234"});
+    dialogs.queueInput("5");
+    control<QRadioButton>("optVRLabel")->click();
+    control<QCheckBox>("chkMailReady")->click();
+    control<QPushButton>("cmdVRStart")->click();
+    ASSERT_EQ(printer.documents.size(), 1u);
+    const auto t = printedTexts(0);
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[0].text, "ANN SMITH");
+    EXPECT_EQ(t[1].text, "12 N ELM ST APT 4");
+    EXPECT_EQ(t[2].text, "SPRINGFIELD IL 62704-1234");
+    EXPECT_EQ(control<QLineEdit>("txtVRLine2")->text(), "12 North Elm Street, Apartment 4");
+    EXPECT_TRUE(control<QCheckBox>("chkMailReady")->isChecked());
+}
+
 TEST_F(MainWindowPrinting, ACancelledPositionPromptDeselectsLabelStock) {
     type({"Ann Smith"});
     control<QRadioButton>("optVRLabel")->click();
