@@ -333,6 +333,7 @@ void frmVarnel::connectHandlers() {
     connect(chkLblItalic, &QCheckBox::clicked, this, &frmVarnel::chkLblItalic_Click);
     // Whatever changes the label style boxes, the search-result labels read it.
     connect(chkLblBold, &QCheckBox::toggled, this, [this](bool on) { ctx_.labelStyle.bold = on; });
+    connect(chkMailReady, &QCheckBox::toggled, this, [this](bool on) { ctx_.mailReady = on; });
     connect(chkLblItalic, &QCheckBox::toggled, this,
             [this](bool on) { ctx_.labelStyle.italic = on; });
     connect(cmdVRStart, &QPushButton::clicked, this, &frmVarnel::cmdVRStart_Click);

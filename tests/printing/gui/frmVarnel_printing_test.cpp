@@ -123,6 +123,7 @@ TEST_F(MainWindowPrinting, MailReadyPrintsThePostsFormAndLeavesTheLinesAsTyped) 
     EXPECT_EQ(t[2].text, "SPRINGFIELD IL 62704-1234");
     EXPECT_EQ(control<QLineEdit>("txtVRLine2")->text(), "12 North Elm Street, Apartment 4");
     EXPECT_TRUE(control<QCheckBox>("chkMailReady")->isChecked());
+    EXPECT_TRUE(ctx.mailReady);  // the list window's labels follow it
 }
 
 TEST_F(MainWindowPrinting, ACancelledPositionPromptDeselectsLabelStock) {
