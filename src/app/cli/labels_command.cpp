@@ -9,6 +9,7 @@
 #include "app/cli/print_words.h"
 #include "listing/result_labels.h"
 #include "places/country_names.h"
+#include "shell/home_country.h"
 #include "text/run_error.h"
 
 namespace varnel::cli {
@@ -26,8 +27,9 @@ int runLabels(const Args& args, CommandEnv& env) {
     const Arguments& parsed = word->args;
     const auto query = contactQuery(parsed, error);
     if (!query) return usageError(env, "labels", error);
-    // The country the mail leaves from: its contacts print without a country line.
-    std::string home = "US";
+    // The country the mail leaves from: its contacts print without a country
+    // line. The window's saved choice unless the word names one.
+    std::string home = env.dialogs != nullptr ? savedHomeCountry(*env.dialogs) : "US";
     if (const auto written = parsed.value("--home-country")) {
         home = countryCodeOf(*written);
         if (home.empty())

@@ -193,6 +193,14 @@ TEST_F(PrintWords, LabelsPrintTheListedContactsInTheListsOrder) {
     std::vector<std::string> texts;
     for (const Placement& p : printer.documents.back().placements) texts.push_back(p.text);
     EXPECT_NE(std::find(texts.begin(), texts.end(), "SPRINGFIELD IL  62704"), texts.end());
+    // Without the option, the home country the window saved.
+    settings.settings["Varnel/Settings/HomeCountry"] = "CA";
+    const Outcome saved =
+        run({"labels", (dir / "c.DAT").string(), "--search", "city=spring", "-o", "s.pdf"});
+    ASSERT_EQ(saved.code, Success) << saved.err;
+    EXPECT_EQ(printer.documents.back().placements,
+              printer.documents[printer.documents.size() - 2].placements);
+    settings.settings.clear();
     const Outcome ready = run({"labels", (dir / "c.DAT").string(), "--search", "city=spring",
                                "--mail-ready", "-o", "m.pdf"});
     ASSERT_EQ(ready.code, Success) << ready.err;
