@@ -62,9 +62,9 @@ TEST(Architecture, NoCoreFileIncludesQt) {
 }
 
 // Lowest first: a file may include its own folder and any folder before it.
-constexpr std::array<std::string_view, 11> kFolderOrder = {
-    "text",     "calendar", "store",    "ports",     "printing", "shell",
-    "contacts", "listing",  "exchange", "birthdays", "app"};
+constexpr std::array<std::string_view, 12> kFolderOrder = {
+    "text",  "calendar", "places",  "store",    "ports",     "printing",
+    "shell", "contacts", "listing", "exchange", "birthdays", "app"};
 
 std::ptrdiff_t rankOf(std::string_view folder) {
     const auto* at = std::find(kFolderOrder.begin(), kFolderOrder.end(), folder);

@@ -3,8 +3,11 @@
 
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "contacts/address_lines.h"
+#include "places/address_formats.h"
+#include "places/country_names.h"
 #include "printing/print_flow.h"
 #include "text/run_error.h"
 #include "text/strings.h"
@@ -41,7 +44,8 @@ void row(TextPage& page, std::initializer_list<std::pair<int, std::string>> item
 
 }  // namespace
 
-Document detailSheetDocument(const DetailValues& v, const std::string& dateText) {
+Document detailSheetDocument(const DetailValues& v, const std::string& dateText,
+                             std::string_view homeCountry) {
     TextPage page(courier(12));
     page.setOrientation(Orientation::Portrait);
     const std::string category = t(v.category);
@@ -66,7 +70,16 @@ Document detailSheetDocument(const DetailValues& v, const std::string& dateText)
     page.newLine();
     row(page, {{8, t(v.street1) + "  " + t(v.street2)}});
     page.newLine();
-    row(page, {{8, cityLine(t(v.city), t(v.state), t(v.zip))}});
+    if (homeCountry == "US" && isDomestic(t(v.country), homeCountry)) {
+        row(page, {{8, cityLine(t(v.city), t(v.state), t(v.zip))}});
+    } else {
+        // The place in its country's order; the country has its own row below.
+        std::vector<std::string> place =
+            placeLines({t(v.city), t(v.state), t(v.zip), t(v.country)}, homeCountry);
+        if (!isDomestic(t(v.country), homeCountry)) place.pop_back();
+        if (place.empty()) place.emplace_back();
+        for (const std::string& line : place) row(page, {{8, line}});
+    }
     emptyLines(page, 2);
     row(page, {{8, "Company Name:"}, {24, t(v.company)}});
     emptyLines(page, 2);
@@ -107,7 +120,7 @@ PrintOutcome printDetailSheet(const DetailSheetRequest& request, Dialogs& dialog
                               Printer& printer) {
     try {
         const std::string title = documentTitle("Contact detail sheet", request.fileTitle);
-        Document sheet = detailSheetDocument(request.values, request.dateText);
+        Document sheet = detailSheetDocument(request.values, request.dateText, request.homeCountry);
         sheet.title = title;
         if (request.mode == PrintMode::Preview && !previewAccepted(sheet, dialogs, printer))
             return PrintOutcome::Cancelled;

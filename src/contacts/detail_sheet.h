@@ -3,6 +3,7 @@
 // The contact browser's File > "Print": one page with every detail of the
 // contact on screen, edits included.
 #include <string>
+#include <string_view>
 
 #include "printing/print_flow.h"
 #include "printing/print_outcome.h"
@@ -22,8 +23,10 @@ struct DetailValues {
 inline constexpr const char* kDetailPrinterErrorTitle = "Printer error.";
 
 // The sheet in Courier New, portrait; `dateText` is today's date in the
-// system's short date format.
-Document detailSheetDocument(const DetailValues& values, const std::string& dateText);
+// system's short date format. The place follows the contact's country's
+// format as mailed from `homeCountry`; domestic US keeps "City, ST  ZIP".
+Document detailSheetDocument(const DetailValues& values, const std::string& dateText,
+                             std::string_view homeCountry = "US");
 // "Selection": an empty line and the focused text box's selected text.
 Document detailSelectionDocument(const std::string& selectedText);
 
@@ -34,6 +37,7 @@ struct DetailSheetRequest {
     std::string selectedText;     // its selected text
     std::string fileTitle;        // the open contact file, for the document's title
     PrintMode mode = PrintMode::Print;
+    std::string homeCountry = "US";  // ISO code of the country the program is used in
 };
 
 PrintOutcome printDetailSheet(const DetailSheetRequest& request, Dialogs& dialogs,

@@ -5,6 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "places/address_formats.h"
+#include "places/country_names.h"
+#include "places/regions.h"
+#include "text/codepage.h"
 #include "text/strings.h"
 
 namespace varnel {
@@ -171,6 +175,101 @@ CityLine splitCityLine(const std::string& line) {
     return out;
 }
 
+namespace {
+
+bool hasDigit(std::string_view text) {
+    for (char c : text) {
+        if (c >= '0' && c <= '9') return true;
+    }
+    return false;
+}
+
+bool isUpperLetters(std::string_view text) {
+    if (text.empty()) return false;
+    for (char c : text) {
+        if (c < 'A' || c > 'Z') return false;
+    }
+    return true;
+}
+
+std::vector<std::string> wordsOf(std::string_view text) {
+    std::vector<std::string> words;
+    std::string word;
+    for (char c : text) {
+        if (c == ' ' || c == ',') {
+            if (!word.empty()) words.push_back(word);
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    if (!word.empty()) words.push_back(word);
+    return words;
+}
+
+std::string joined(const std::vector<std::string>& words, std::size_t from, std::size_t to) {
+    std::string out;
+    for (std::size_t i = from; i < to; ++i) {
+        if (!out.empty()) out += ' ';
+        out += words[i];
+    }
+    return out;
+}
+
+}  // namespace
+
+CityLine splitPlaceAbroad(const std::string& place, const std::string& code) {
+    CityLine out;
+    std::vector<std::string> w = wordsOf(place);
+    if (w.empty()) return out;
+    const std::string_view format = addressFormatOf(code).format;
+    const std::size_t c = format.find("%C");
+    const std::size_t z = format.find("%Z");
+    const bool postcodeFirst = z != std::string_view::npos && c != std::string_view::npos && z < c;
+    std::size_t from = 0;
+    std::size_t to = w.size();
+    std::string postcode;
+    if (postcodeFirst && hasDigit(w.front())) {
+        // "CH-8001", "D-10117": the country letters before the postcode go.
+        std::string first = w.front();
+        if (const std::size_t dash = first.find('-');
+            dash != std::string::npos && dash <= 2 && isUpperLetters(first.substr(0, dash))) {
+            first = first.substr(dash + 1);
+        }
+        postcode = first;
+        from = 1;
+        // "1012 JS", "114 55": a second part of the postcode.
+        if (from < to && (hasDigit(w[from]) || (w[from].size() == 2 && isUpperLetters(w[from])))) {
+            postcode += " " + w[from++];
+        }
+    } else if (!postcodeFirst && hasDigit(w.back())) {
+        postcode = w.back();
+        to = w.size() - 1;
+        // "SW1A 2AA", "K1A 0B1": an outward part with a digit.
+        if (to > from + 1 && hasDigit(w[to - 1]) && w[to - 1].size() <= 4) {
+            postcode = w[to - 1] + " " + postcode;
+            --to;
+        }
+    }
+    // A region code right after the city ("ON", "NSW"), where the format has one.
+    std::string region;
+    if (to > from + 1 && format.find("%S") != std::string_view::npos) {
+        const std::string maybe = regionCodeOf(code, cp1252ToUtf8(w[to - 1]));
+        if (!maybe.empty() || (w[to - 1].size() == 2 && isUpperLetters(w[to - 1]))) {
+            region = maybe.empty() ? w[to - 1] : maybe;
+            --to;
+        }
+    }
+    out.city = joined(w, from, to);
+    if (region.size() > 2 && !postcode.empty()) {
+        postcode = region + " " + postcode;
+        region.clear();
+    }
+    out.state = region;
+    out.zip = postcode;
+    return out;
+}
+
 LabelLineResult contactFromLabelLines(const std::array<std::string, 5>& lines) {
     LabelLineResult result;
     bool allEmpty = true;
@@ -212,12 +311,40 @@ LabelLineResult contactFromLabelLines(const std::array<std::string, 5>& lines) {
         if (contains(line3, unit)) line3HasUnit = true;
     }
     std::string cityLine;
+    std::size_t cityIndex = 2;
     if (!line3HasUnit || !r.empty() || line3.size() > 11) {
         c.street2 = trimmed(r);
         cityLine = line3;
     } else {
         c.street2 = trimmed(line3);
         cityLine = lines[3];
+        cityIndex = 3;
+    }
+
+    // The last line names a country: what lies between the streets and it is
+    // the place, read in that country's order.
+    std::size_t last = lines.size();
+    while (last > 0 && trimmed(lines[last - 1]).empty()) --last;
+    if (last > cityIndex + 1) {
+        const std::string named = trimmed(lines[last - 1]);
+        const std::string code = countryCodeOfField(named);
+        if (!code.empty()) {
+            c.country = named;
+            if (code != "US") {
+                std::string place;
+                for (std::size_t i = cityIndex; i + 1 < last; ++i) {
+                    const std::string piece = trimmed(lines[i]);
+                    if (piece.empty()) continue;
+                    if (!place.empty()) place += ' ';
+                    place += piece;
+                }
+                const CityLine abroad = splitPlaceAbroad(place, code);
+                c.city = abroad.city.value_or("");
+                c.state = abroad.state.value_or("");
+                c.zip = abroad.zip.value_or("");
+                return result;
+            }
+        }
     }
 
     CityLine place = splitCityLine(cityLine);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A new contact from the address typed into the composer: name, street,
-// city, state and ZIP code cut out of the label lines by fixed text rules.
+// city, state and ZIP code cut out of the label lines by fixed text rules;
+// a last line naming a country fills the country, and the place before it is
+// read in that country's order.
 #include <array>
 #include <optional>
 #include <string>
@@ -18,6 +20,7 @@ struct LabelLineContact {
     std::optional<std::string> city;
     std::optional<std::string> state;
     std::optional<std::string> zip;
+    std::optional<std::string> country;  // a last line naming a country, as typed
 };
 
 struct LabelLineResult {
@@ -47,5 +50,12 @@ struct CityLine {
     std::optional<std::string> city, state, zip;
 };
 CityLine splitCityLine(const std::string& line);
+
+// The place of an address abroad, typed on one line or several (joined by a
+// blank), read in the order of the country `code`: "London SW1A 2AA",
+// "10117 Berlin", "OTTAWA ON K1A 0A9", "North Sydney NSW 2060". A region
+// whose code is longer than two letters stays in front of the postcode in
+// the ZIP code ("NSW 2060"), as the import keeps it.
+CityLine splitPlaceAbroad(const std::string& place, const std::string& code);
 
 }  // namespace varnel

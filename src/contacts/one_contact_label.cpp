@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "contacts/one_contact_label.h"
 
+#include <array>
+#include <vector>
+
 #include "contacts/address_lines.h"
+#include "places/address_formats.h"
+#include "places/country_names.h"
 #include "text/strings.h"
 
 namespace varnel {
@@ -20,6 +25,7 @@ OneContactFields trimmedFields(const OneContactFields& in) {
     f.city = t(in.city);
     f.state = t(in.state);
     f.zip = t(in.zip);
+    f.country = t(in.country);
     return f;
 }
 
@@ -29,6 +35,33 @@ std::string labelNameLine(const OneContactFields& f) {
 }
 
 std::string labelCityLine(const OneContactFields& f) { return cityLine(f.city, f.state, f.zip); }
+
+// Any address but a domestic US one: the country's own lines.
+void fillPlaceAbroad(std::array<std::string, 5>& out, const OneContactFields& f) {
+    std::vector<std::string> head = {labelNameLine(f)};
+    if (!f.company.empty() && f.includeCompany) head.push_back(f.company);
+    std::string street1 = f.street1;
+    std::vector<std::string> place = placeLines({f.city, f.state, f.zip, f.country}, f.homeCountry);
+    const bool abroad = !isDomestic(f.country, f.homeCountry);
+    const auto count = [&] { return head.size() + 1 + (f.street2.empty() ? 0 : 1) + place.size(); };
+    bool streetsJoined = false;
+    if (count() > out.size() && !f.street2.empty()) {
+        street1 += " " + f.street2;
+        streetsJoined = true;
+    }
+    const std::size_t fixedTail = abroad ? 1 : 0;  // the country's line stays on its own
+    while (head.size() + 1 + (f.street2.empty() || streetsJoined ? 0 : 1) + place.size() >
+               out.size() &&
+           place.size() > fixedTail + 1) {
+        place[0] += "  " + place[1];
+        place.erase(place.begin() + 1);
+    }
+    std::vector<std::string> lines = head;
+    lines.push_back(street1);
+    if (!f.street2.empty() && !streetsJoined) lines.push_back(f.street2);
+    lines.insert(lines.end(), place.begin(), place.end());
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = i < lines.size() ? lines[i] : "";
+}
 
 }  // namespace
 
@@ -45,6 +78,10 @@ void fillOneContactLabel(ComposerModel& composer, const OneContactFields& fields
     auto& lines = composer.lines;
     composer.focus = ComposerField::Line1;
     composer.envelopeBold = false;
+    if (!(f.homeCountry == "US" && isDomestic(f.country, f.homeCountry))) {
+        fillPlaceAbroad(lines, f);
+        return;
+    }
 
     lines[0] = labelNameLine(f);
     const std::string city = f.city.empty() ? std::string() : labelCityLine(f);

@@ -14,6 +14,8 @@ struct OneContactFields {
     std::string company;
     bool includeCompany = false;
     std::string street1, street2, city, state, zip;
+    std::string country;
+    std::string homeCountry = "US";  // ISO code of the country the mail leaves from
 };
 
 // "First MI Last" with doubled blanks made single.
@@ -22,7 +24,10 @@ std::string oneContactNameLine(const OneContactFields& fields);
 std::string oneContactCityLine(const OneContactFields& fields);
 
 // Fills the five lines, clears and hides "Bold" and asks for the focus on
-// line 1; every other composer choice stays as it was.
+// line 1; every other composer choice stays as it was. A contact abroad gets
+// its country's place lines and the country's name; when they do not fit the
+// five lines, the second street joins the first, then the place lines before
+// the country's share one line, two blanks apart.
 void fillOneContactLabel(ComposerModel& composer, const OneContactFields& fields);
 
 }  // namespace varnel

@@ -7,6 +7,7 @@
 #include "exchange/import_layouts.h"
 #include "exchange/import_text.h"
 #include "exchange/vcard_reader.h"
+#include "listing/contact_table.h"
 #include "store/contact_file_check.h"
 #include "text/codepage.h"
 #include "text/run_error.h"
@@ -65,8 +66,8 @@ std::string described(const ContactRecord& r) {
 
 class Importer {
 public:
-    Importer(ContactFile& file, bool remindersOn, bool dryRun)
-        : file_(file), remindersOn_(remindersOn), dryRun_(dryRun) {
+    Importer(ContactFile& file, bool remindersOn, bool dryRun, std::string_view homeCountry)
+        : homeCountry(homeCountry), file_(file), remindersOn_(remindersOn), dryRun_(dryRun) {
         next_ = file.recordCount() + 1;
         index_ = DuplicateIndex(file, next_ - 1);
     }
@@ -97,6 +98,15 @@ public:
             report.notes.push_back(where + ": " + values.originalName() + " stored as " +
                                    shownName(record));
         }
+        const std::string who = where + ": " + described(record) + ": ";
+        for (const std::string& note : values.placeNotes) report.notes.push_back(who + note);
+        for (Field f : kImportedFields) {
+            const std::string whole = oneLine(values[f]);
+            const std::string_view value = trimLeadingSpaces(whole);
+            if (value.size() <= layoutOf(f).width) continue;
+            report.notes.push_back(who + fieldName(f) + " \"" + cp1252ToUtf8(value) +
+                                   "\" cut to \"" + cp1252ToUtf8(record.get(f)) + "\"");
+        }
     }
 
     // A failed append says how far the import got: those contacts stay.
@@ -119,6 +129,7 @@ public:
     ImportReport report;
     // Line breaks that the file escaped belong to the value (the text export's).
     bool keepBreaks = false;
+    std::string homeCountry;
 
 private:
     // Record k as it is, or will be, on file.
@@ -159,6 +170,7 @@ void importVCards(std::string_view text, Importer& importer) {
             continue;
         }
         ImportValues values;
+        values.homeCountry = importer.homeCountry;
         partsToValues(card.parts, values);
         importer.offer(values, where);
     }
@@ -226,6 +238,7 @@ bool importCsv(std::string_view text, Importer& importer) {
         }
         for (std::string& field : record.fields) field = withoutFormulaGuard(std::move(field));
         ImportValues values;
+        values.homeCountry = importer.homeCountry;
         if (!layout.read(record.fields, values)) {
             importer.skip(where + ": no last name or no e-mail address");
             continue;
@@ -238,7 +251,7 @@ bool importCsv(std::string_view text, Importer& importer) {
 }  // namespace
 
 ImportReport importContacts(ContactFile& file, const std::filesystem::path& source,
-                            bool remindersOn, bool dryRun) {
+                            bool remindersOn, bool dryRun, std::string_view homeCountry) {
     if (!file.isOpen()) throw RunError(RunError::BadFileNameOrNumber);
     if (!checkContactFile(file).contactFile) {
         throw RunError(RunError::PathFileAccessError,
@@ -252,7 +265,7 @@ ImportReport importContacts(ContactFile& file, const std::filesystem::path& sour
         report.outcome = ImportReport::NotText;
         return report;
     }
-    Importer importer(file, remindersOn, dryRun);
+    Importer importer(file, remindersOn, dryRun, homeCountry);
     if (looksLikeVCard(text.utf8)) {
         importVCards(text.utf8, importer);
     } else if (looksLikeTextExport(text.utf8)) {

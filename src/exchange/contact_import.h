@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "store/contact_file.h"
@@ -24,16 +25,19 @@ struct ImportReport {
     // One line per contact not added, with the reason ("Line 4: Ann Lee: duplicate of record
     // 12 (Ann Lee)"), in file order; UTF-8.
     std::vector<std::string> notAdded;
-    // Names written in other letters to fit the code page, and other things
-    // the user should know about contacts that were added; UTF-8.
+    // Names written in other letters to fit the code page, values cut to
+    // their field's width, address parts not kept, and other things the
+    // user should know about contacts that were added; UTF-8.
     std::vector<std::string> notes;
 };
 
 // Appends every new contact of `source` to `file` (nothing when `dryRun`).
-// `remindersOn` is written into each record's BdayReminder. Raises RunError
-// when a file cannot be read or written; records appended before stay.
+// `remindersOn` is written into each record's BdayReminder; a contact with no
+// country is read by the rules of `homeCountry`. Raises RunError when a file
+// cannot be read or written; records appended before stay.
 ImportReport importContacts(ContactFile& file, const std::filesystem::path& source,
-                            bool remindersOn, bool dryRun = false);
+                            bool remindersOn, bool dryRun = false,
+                            std::string_view homeCountry = "US");
 
 // "imported 3, duplicates 1, skipped 0"
 std::string importSummary(const ImportReport& report);

@@ -5,6 +5,7 @@
 #include "contacts/birthdate_rules.h"
 #include "contacts/field_rules.h"
 #include "exchange/import_rules.h"
+#include "exchange/place_rules.h"
 #include "text/strings.h"
 
 namespace varnel {
@@ -188,11 +189,7 @@ void partsToValues(const ContactParts& p, ImportValues& v) {
     v.assign(Field::Company, trimmed(p.company));
     v[Field::IncludeCompany] = p.includeCompany == "0" ? "0" : "1";
 
-    v[Field::State] = toUpperCp1252(v[Field::State]);
-    v[Field::City] = cleanCity(v[Field::City]);
-    v[Field::State] = cleanState(v[Field::State]);
-    v[Field::Zip] = cleanZip(v[Field::Zip]);
-    v[Field::Country] = cleanCountry(v[Field::Country]);
+    cleanPlace(v);
 }
 
 }  // namespace varnel

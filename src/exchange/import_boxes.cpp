@@ -44,11 +44,11 @@ bool checkImportFileReadable(const std::filesystem::path& source, Dialogs& dialo
 }
 
 ImportResult importContactsFile(ContactFile& file, const std::filesystem::path& source,
-                                bool remindersOn, Dialogs& dialogs) {
+                                bool remindersOn, Dialogs& dialogs, std::string_view homeCountry) {
     ImportResult result;
     dialogs.setBusy(true);
     try {
-        const ImportReport report = importContacts(file, source, remindersOn);
+        const ImportReport report = importContacts(file, source, remindersOn, false, homeCountry);
         dialogs.setBusy(false);
         result.appended = report.imported;
         switch (report.outcome) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "exchange/contact_import.h"
 #include "ports/dialogs.h"
@@ -28,7 +29,8 @@ struct ImportResult {
 // `remindersOn` is the file's reminder setting, written into each record's
 // BdayReminder. Records appended before an error stay in the file.
 ImportResult importContactsFile(ContactFile& file, const std::filesystem::path& source,
-                                bool remindersOn, Dialogs& dialogs);
+                                bool remindersOn, Dialogs& dialogs,
+                                std::string_view homeCountry = "US");
 
 // The details of the "Import completed" box; empty when all went in as read.
 std::string importDetails(const ImportReport& report);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "exchange/import_rules.h"
+#include "exchange/place_rules.h"
 #include "text/strings.h"
 
 namespace varnel {
@@ -149,10 +150,7 @@ void ImportLayout::readYahoo(const std::vector<std::string>& fields, ImportValue
         v[Field::HomePhone] = v[Field::WorkPhone];
     }
     if (v[Field::Street1].size() < 6) v[Field::Street1].clear();
-    clean(v, Field::City, cleanCity);
-    clean(v, Field::State, cleanState);
-    clean(v, Field::Zip, cleanZip);
-    clean(v, Field::Country, cleanCountry);
+    cleanPlace(v);
     clean(v, Field::Birthdate, centuryTest);
 
     fixEmpty(v, {Field::Street2, Field::Notes});
@@ -188,10 +186,7 @@ void ImportLayout::readOwnExport(const std::vector<std::string>& fields, ImportV
     v[Field::State] = toUpperCp1252(v[Field::State]);
     v[Field::HomePhone] = phoneRule(v[Field::HomePhone], false);
     v[Field::CellPhone] = phoneRule(v[Field::CellPhone], false);
-    clean(v, Field::City, cleanCity);
-    clean(v, Field::State, cleanState);
-    clean(v, Field::Zip, cleanZip);
-    clean(v, Field::Country, cleanCountry);
+    cleanPlace(v);
     // A birthday without a year is exported with the year 0000 and comes back as it went.
     if (!startsWith(v[Field::Birthdate], "0000")) clean(v, Field::Birthdate, centuryTest);
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "store/contact_record.h"
 
@@ -22,6 +23,11 @@ public:
     bool namesTransliterated() const { return !originalName_.empty(); }
     // "Łukasz Dvořák": first and last name as the file wrote them (UTF-8).
     const std::string& originalName() const { return originalName_; }
+
+    // ISO code of the country whose contacts have no country written.
+    std::string homeCountry = "US";
+    // What the place rules could not keep, one line each (UTF-8).
+    std::vector<std::string> placeNotes;
 
 private:
     static std::size_t index(Field f) { return static_cast<std::size_t>(f); }

@@ -50,8 +50,16 @@ void appendName(std::string& out, const ContactRecord& record, std::int16_t name
     }
 }
 
+// The number a phone begins with, past the "(" of an area code or the "+"
+// of a country code: "(417) 555-0188" leads with 417.
+double phoneLead(std::string_view phone) {
+    std::size_t i = 0;
+    while (i < phone.size() && (phone[i] == ' ' || phone[i] == '(' || phone[i] == '+')) ++i;
+    return leadingNumber(phone.substr(i));
+}
+
 void appendPhone(std::string& out, std::string_view storedPhone) {
-    if (leadingNumber(storedPhone) >= 1) {
+    if (phoneLead(storedPhone) >= 1) {
         out.append(storedPhone);
     } else {
         out.append(22, ' ');

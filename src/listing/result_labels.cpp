@@ -7,6 +7,9 @@
 #include <utility>
 
 #include "contacts/address_lines.h"
+#include "places/address_formats.h"
+#include "places/country_names.h"
+#include "places/mail_ready.h"
 #include "printing/font_metrics.h"
 #include "printing/label_stock.h"
 #include "printing/margin_file.h"
@@ -78,13 +81,14 @@ std::vector<std::string> linesOf(const ResultLabel& label, bool partial) {
     }
     lines.push_back(label.street);
     lines.push_back(label.city);
+    lines.insert(lines.end(), label.more.begin(), label.more.end());
     return lines;
 }
 
 void rowsOfLines(TextPage& page, const ResultLabelColumns& columns,
                  const std::array<std::vector<std::string>, 3>& lines, int labels, std::size_t rows,
-                 int firstPosition) {
-    for (std::size_t k = 0; k < rows; ++k) {
+                 int firstPosition, std::size_t from = 0) {
+    for (std::size_t k = from; k < rows; ++k) {
         std::array<std::string, 3> texts;
         for (std::size_t j = 0; j < static_cast<std::size_t>(labels); ++j) {
             if (k < lines[j].size()) texts[j] = lines[j][k];
@@ -99,20 +103,36 @@ void fullBand(TextPage& page, const ResultLabelColumns& columns, const Band& b) 
     bandRow(page, columns, {band[0]->name, band[1]->name, band[2]->name}, 3, b.firstPosition);
     std::array<std::vector<std::string>, 3> rest;
     bool anyCompany = false;
+    std::size_t more = 0;
     for (std::size_t j = 0; j < 3; ++j) {
         rest[j] = linesOf(*band[j], false);
         anyCompany = anyCompany || band[j]->hasCompany;
+        more = std::max(more, band[j]->more.size());
     }
-    if (anyCompany) {
-        rowsOfLines(page, columns, rest, 3, 3, b.firstPosition);
+    // A place of more lines (mail abroad) takes the room of the blank lines
+    // below; the band keeps its height, so the next band stays on its labels.
+    // With a company the tallest band is one row more than a sheet's last
+    // label holds at 9 points: the place's further rows are set in 8.
+    const double size = anyCompany ? 8 : 9;
+    const std::size_t baseRows = anyCompany ? 3 : 2;
+    rowsOfLines(page, columns, rest, 3, baseRows, b.firstPosition);
+    page.setSize(size);
+    rowsOfLines(page, columns, rest, 3, baseRows + more, b.firstPosition, baseRows);
+    if (more == 0 && anyCompany) {
         page.setSize(8);
         for (int i = 0; i < 3; ++i) page.newLine();
-    } else {
-        rowsOfLines(page, columns, rest, 3, 2, b.firstPosition);
+    } else if (more == 0) {
         page.setSize(11);
         page.newLine();
         page.setSize(7);
         for (int i = 0; i < 3; ++i) page.newLine();
+    } else {
+        // The blank lines' points: 3 x 8 with a company, 11 + 3 x 7 without.
+        const double blank = (anyCompany ? 24.0 : 32.0) - size * static_cast<double>(more);
+        if (blank > 0) {
+            page.setSize(blank);
+            page.newLine();
+        }
     }
     page.setSize(9);
 }
@@ -121,11 +141,20 @@ void partialBand(TextPage& page, const ResultLabelColumns& columns, const Band& 
     page.setSize(9);
     std::array<std::vector<std::string>, 3> lines;
     std::size_t rows = 0;
+    bool anyCompany = false;
     for (std::size_t j = 0; j < static_cast<std::size_t>(labels); ++j) {
         lines[j] = linesOf(*b.labels[j], true);
         rows = std::max(rows, lines[j].size());
+        anyCompany = anyCompany || b.labels[j]->hasCompany;
     }
-    rowsOfLines(page, columns, lines, labels, rows, b.firstPosition);
+    // As in a full band: past a company label's four rows, 8 points.
+    const std::size_t base = std::min<std::size_t>(rows, anyCompany ? 4 : 3);
+    rowsOfLines(page, columns, lines, labels, base, b.firstPosition);
+    if (rows > base) {
+        page.setSize(anyCompany ? 8 : 9);
+        rowsOfLines(page, columns, lines, labels, rows, b.firstPosition, base);
+        page.setSize(9);
+    }
 }
 
 bool containsAny(const std::string& text, std::initializer_list<const char*> names) {
@@ -137,15 +166,34 @@ bool containsAny(const std::string& text, std::initializer_list<const char*> nam
 
 }  // namespace
 
-ResultLabel resultLabelOf(const ContactRecord& record) {
+ResultLabel resultLabelOf(const ContactRecord& record, std::string_view homeCountry) {
     ResultLabel label;
     label.name = nameLine(record.get(Field::FirstName), record.get(Field::MI),
                           record.get(Field::LastName), MissingInitial::OneBlank);
     label.company = record.get(Field::Company);
     label.street = record.get(Field::Street1) + " " + record.get(Field::Street2);
-    label.city =
-        cityLine(record.get(Field::City), record.get(Field::State), record.get(Field::Zip));
     label.hasCompany = !label.company.empty() && record.get(Field::IncludeCompany) == "1";
+    const std::string country = record.get(Field::Country);
+    if (homeCountry == "US" && isDomestic(country, homeCountry)) {
+        label.city =
+            cityLine(record.get(Field::City), record.get(Field::State), record.get(Field::Zip));
+    } else {
+        std::vector<std::string> place = placeLines(
+            {record.get(Field::City), record.get(Field::State), record.get(Field::Zip), country},
+            homeCountry);
+        if (!place.empty()) {
+            label.city = std::move(place.front());
+            label.more.assign(std::make_move_iterator(place.begin() + 1),
+                              std::make_move_iterator(place.end()));
+        }
+        // A label holds six rows: the lines before the country's share one
+        // row, two blanks apart, when there is no room for each.
+        const std::size_t room = label.hasCompany ? 1 : 2;
+        while (label.more.size() > room) {
+            label.city += "  " + label.more.front();
+            label.more.erase(label.more.begin());
+        }
+    }
     return label;
 }
 
@@ -188,7 +236,8 @@ Document resultLabelDocument(const std::vector<ResultLabel>& labels, const Resul
     return doc;
 }
 
-std::vector<ResultLabel> listedLabels(const ContactList& list, const ContactFile& contacts) {
+std::vector<ResultLabel> listedLabels(const ContactList& list, const ContactFile& contacts,
+                                      std::string_view homeCountry) {
     // The listed records in file order, each with its place in the list.
     std::vector<std::pair<std::int32_t, std::size_t>> wanted;
     wanted.reserve(list.size());
@@ -200,7 +249,7 @@ std::vector<ResultLabel> listedLabels(const ContactList& list, const ContactFile
     const std::int32_t count = contacts.recordCount();
     std::vector<std::optional<ResultLabel>> byLine(list.size());
     auto fill = [&](std::size_t& next, std::int32_t k, const ContactRecord& record) {
-        const ResultLabel label = resultLabelOf(record);
+        const ResultLabel label = resultLabelOf(record, homeCountry);
         for (; next < wanted.size() && wanted[next].first == k; ++next)
             byLine[wanted[next].second] = label;
     };
@@ -230,7 +279,16 @@ PrintOutcome printSearchResultLabels(const ResultLabelRequest& request, Dialogs&
     try {
         const MarginShifts shifts =
             readMarginShifts(request.programFolder, marginKey(MarginKind::SearchResult));
-        const std::vector<ResultLabel> labels = listedLabels(request.list, request.contacts);
+        std::vector<ResultLabel> labels =
+            listedLabels(request.list, request.contacts, request.homeCountry);
+        if (request.mailReady) {
+            for (ResultLabel& l : labels) {
+                for (std::string* line : {&l.name, &l.company, &l.street, &l.city}) {
+                    *line = mailReadyLine(*line);
+                }
+                for (std::string& line : l.more) line = mailReadyLine(line);
+            }
+        }
         if (labels.empty()) {
             dialogs.message("No contacts found", "Empty list, no labels to print.");
             return PrintOutcome::Refused;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "listing/contact_list.h"
@@ -21,13 +22,16 @@ struct ResultLabel {
     std::string name;     // NameLine
     std::string company;  // CompanyLine, printed only when hasCompany
     std::string street;   // StreetLine
-    std::string city;     // CityLine
+    std::string city;     // CityLine: the first line of the place
     bool hasCompany = false;
+    std::vector<std::string> more;  // the place's further lines in its country's order
 };
 
 // A company is printed when the flag is "1"; any other flag (also one that
 // is neither "0" nor "1") prints none.
-ResultLabel resultLabelOf(const ContactRecord& record);
+// The place follows the contact's country's format, mailed from `homeCountry`;
+// a domestic US contact keeps "City, ST  ZIP".
+ResultLabel resultLabelOf(const ContactRecord& record, std::string_view homeCountry = "US");
 
 struct ResultLabelColumns {
     int first = 2;
@@ -60,13 +64,16 @@ struct ResultLabelRequest {
     bool bold = false;                    // the main window's "Bold"
     bool italic = false;                  // the main window's "Italic"
     PrintMode mode = PrintMode::Print;
-    std::string fileTitle;  // the open contact file, for the document's title
+    std::string fileTitle;           // the open contact file, for the document's title
+    std::string homeCountry = "US";  // ISO code of the country mail is sent from
+    bool mailReady = false;          // capitals, no punctuation, USPS abbreviations
 };
 
 // The label of every list line with a contact behind it, in list order. Only
 // the listed records are read: one by one in file order when they are few,
 // in one pass of large buffers when they are most of the file.
-std::vector<ResultLabel> listedLabels(const ContactList& list, const ContactFile& contacts);
+std::vector<ResultLabel> listedLabels(const ContactList& list, const ContactFile& contacts,
+                                      std::string_view homeCountry = "US");
 
 // The whole command: shifts, the empty-list box, the print dialog, one
 // document per copy. Lines with no contact behind them (pasted lines, or a

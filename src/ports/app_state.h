@@ -36,6 +36,8 @@ struct AppState {
     std::string contactTitle;           // its name as captions show it (Windows-1252)
     bool remindersOn = false;           // birthday reminders of the open file
     LabelStyle labelStyle;
+    bool mailReady = false;          // the composer's "Mail-ready": labels in the post's form
+    std::string homeCountry = "US";  // ISO code: contacts with no or this country are domestic
     std::int32_t CurrentRecord = 0;  // record shown in the contact browser, 0 when none
 };
 

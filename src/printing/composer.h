@@ -44,6 +44,9 @@ struct ComposerModel {
     bool envelopeLarge = false;
     bool labelBold = false;
     bool labelItalic = false;
+    // Labels and envelopes printed as the post reads them by machine; the
+    // lines in the composer stay as typed.
+    bool mailReady = false;
     ReturnAddressStep returnAddress = ReturnAddressStep::Off;
     // The accepted label-position entry ("7", "4-9"); empty while none is chosen.
     std::string labelPosition;

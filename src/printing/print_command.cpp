@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/print_command.h"
 
+#include "places/mail_ready.h"
 #include "printing/envelope_layout.h"
 #include "printing/label_grid.h"
 #include "printing/label_position.h"
@@ -100,6 +101,9 @@ void printComposer(ComposerModel& model, Dialogs& dialogs, Printer& printer,
         // What is printed: the composer with the run's origin; the composer
         // itself keeps its choices.
         ComposerModel printed = model;
+        if (model.mailReady) {
+            for (std::string& line : printed.lines) line = mailReadyLine(line);
+        }
         if (labelMode &&
             !startLabelRun(printed, model.labelPosition, dialogs, printer.deviceName())) {
             return;

@@ -74,6 +74,24 @@ TEST(DetailSheet, ThirtyTwoStepsInPlace) {
     EXPECT_EQ(byRow(doc), expected);
 }
 
+TEST(DetailSheet, AddressAbroadInItsCountrysOrder) {
+    DetailValues v = sample();
+    v.city = "London";
+    v.state = "";
+    v.zip = "SW1A 2AA";
+    v.country = "United Kingdom";
+    std::map<int, Items> rows = byRow(detailSheetDocument(v, "5/5/2026"));
+    EXPECT_EQ(rows[18], (Items{{8, "London"}}));
+    EXPECT_EQ(rows[19], (Items{{8, "SW1A 2AA"}}));
+    // The country stays on its own row; what follows moves down by one.
+    EXPECT_EQ(rows[22], (Items{{8, "Company Name:"}, {24, "Acme"}}));
+    EXPECT_EQ(
+        rows[25],
+        (Items{{8, "Country:"}, {18, "United Kingdom"}, {40, "Birthdate:"}, {52, "04/23/1965"}}));
+    // Seen from the United Kingdom, the same sheet.
+    EXPECT_EQ(byRow(detailSheetDocument(v, "5/5/2026", "GB")), rows);
+}
+
 TEST(DetailSheet, SizesAndRowHeights) {
     Document doc = detailSheetDocument(sample(), "d");
     auto sizeOf = [&](const std::string& text) {

@@ -108,6 +108,76 @@ TEST(LabelLines, StreetWithRemainderAndCityLine) {
     EXPECT_EQ(c.zip, "62704");
 }
 
+TEST(LabelLines, ALastLineNamingACountryReadsThePlaceInItsOrder) {
+    struct Case {
+        std::array<std::string, 5> lines;
+        std::string city, state, zip, country;
+    };
+    const Case cases[] = {
+        {{"Gwen Jones", "10 Downing Street", "London SW1A 2AA", "United Kingdom", ""},
+         "London",
+         "",
+         "SW1A 2AA",
+         "United Kingdom"},
+        // A UK postcode on its own line.
+        {{"Gwen Jones", "10 Downing Street", "London", "SW1A 2AA", "UK"},
+         "London",
+         "",
+         "SW1A 2AA",
+         "UK"},
+        {{"Dieter Braun", "1 Unter den Linden", "10117 Berlin", "Germany", ""},
+         "Berlin",
+         "",
+         "10117",
+         "Germany"},
+        {{"Urs Meier", "5 Bahnhofstrasse", "CH-8001 Z\xFCrich", "Schweiz", ""},
+         "Z\xFCrich",
+         "",
+         "8001",
+         "Schweiz"},
+        {{"Nina Visser", "12 Damrak", "1012 JS Amsterdam", "Netherlands", ""},
+         "Amsterdam",
+         "",
+         "1012 JS",
+         "Netherlands"},
+        {{"Cal Roy", "24 Sussex Drive", "Ottawa, ON K1A 0A9", "Canada", ""},
+         "Ottawa",
+         "ON",
+         "K1A 0A9",
+         "Canada"},
+        {{"Bruce Lee", "1 Miller Street", "North Sydney NSW 2060", "Australia", ""},
+         "North Sydney",
+         "",
+         "NSW 2060",
+         "Australia"},
+        {{"Ilaria Rossi", "1 Via Roma", "00184 Roma RM", "Italia", ""},
+         "Roma",
+         "RM",
+         "00184",
+         "Italia"},
+        {{"Yuki Sato", "1 Chiyoda", "Tokyo", "100-0001", "Japan"},
+         "Tokyo",
+         "",
+         "100-0001",
+         "Japan"},
+    };
+    for (const Case& k : cases) {
+        const LabelLineContact c = contactFromLabelLines(k.lines).contact;
+        EXPECT_EQ(c.city, k.city) << k.lines[2];
+        EXPECT_EQ(c.state, k.state) << k.lines[2];
+        EXPECT_EQ(c.zip, k.zip) << k.lines[2];
+        EXPECT_EQ(c.country, k.country) << k.lines[2];
+    }
+    // US lines read as always; a country line after them fills the country.
+    const LabelLineContact us =
+        parse("John Smith", "123 Main Street", "Springfield, IL 62704", "USA").contact;
+    EXPECT_EQ(us.city, "Springfield");
+    EXPECT_EQ(us.state, "IL");
+    EXPECT_EQ(us.zip, "62704");
+    EXPECT_EQ(us.country, "USA");
+    EXPECT_FALSE(parse("John Smith", "123 Main Street", "Springfield, IL 62704").contact.country);
+}
+
 TEST(LabelLines, NoRuleKeepsTheWholeStreet) {
     LabelLineResult r = parse("John Smith", "123 Main Ave", "Boston MA 02115");
     EXPECT_EQ(r.contact.street1, "123 Main Ave");

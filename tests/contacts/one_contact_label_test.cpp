@@ -79,6 +79,42 @@ TEST(OneContactLabel, NoCityMeansNoCityLine) {
     EXPECT_EQ(filled(f).lines, (Lines{"John Smith", "Acme", "12 Main St", "", ""}));
 }
 
+TEST(OneContactLabel, AddressAbroadInItsCountrysOrder) {
+    OneContactFields uk = john();
+    uk.street1 = "10 Downing St";
+    uk.city = "London";
+    uk.state = "";
+    uk.zip = "SW1A 2AA";
+    uk.country = "United Kingdom";
+    EXPECT_EQ(filled(uk).lines,
+              (Lines{"John Smith", "10 Downing St", "London", "SW1A 2AA", "UNITED KINGDOM"}));
+    // Too many lines for five: the streets share one, then city and postcode.
+    uk.company = "Acme";
+    uk.includeCompany = true;
+    uk.street2 = "Flat 2";
+    EXPECT_EQ(filled(uk).lines, (Lines{"John Smith", "Acme", "10 Downing St Flat 2",
+                                       "London  SW1A 2AA", "UNITED KINGDOM"}));
+
+    OneContactFields de = john();
+    de.city = "Berlin";
+    de.state = "";
+    de.zip = "10117";
+    de.country = "Deutschland";
+    EXPECT_EQ(filled(de).lines, (Lines{"John Smith", "12 Main St", "10117 Berlin", "GERMANY", ""}));
+
+    // From Canada, a Canadian contact is domestic and has no country line.
+    OneContactFields ca = john();
+    ca.city = "Ottawa";
+    ca.state = "ON";
+    ca.zip = "K1A 0A9";
+    ca.homeCountry = "CA";
+    EXPECT_EQ(filled(ca).lines, (Lines{"John Smith", "12 Main St", "OTTAWA ON  K1A 0A9", "", ""}));
+    // A US contact with its country written is still domestic from the US.
+    OneContactFields us = john();
+    us.country = "USA";
+    EXPECT_EQ(filled(us).lines, filled(john()).lines);
+}
+
 TEST(OneContactLabel, NameLineBlanks) {
     OneContactFields f = john();
     f.middleInitial = "Q";

@@ -84,7 +84,8 @@ TEST_F(ExportKinds, EveryKindGivesItsFieldsFieldByField) {
         // Thunderbird: no middle name or categories; the secondary e-mail; birthday in
         // three columns; a comma after every line.
         {"thunderbird_us.csv", lukasz({{Field::MI, ""}, {Field::Category, ""}}), 1},
-        // British headers: a county and a postcode that the place rules drop.
+        // British headers: a postcode kept as written, a county with no room
+        // beside the city or the postcode (told in the import's notes).
         {"thunderbird_uk.csv",
          {{Field::FirstName, "Ivan"},
           {Field::MI, ""},
@@ -93,7 +94,7 @@ TEST_F(ExportKinds, EveryKindGivesItsFieldsFieldByField) {
           {Field::Street2, "Flat 2"},
           {Field::City, "Oxford"},
           {Field::State, ""},
-          {Field::Zip, ""},
+          {Field::Zip, "OX1 4AA"},
           {Field::Country, "United Kingdom"},
           {Field::HomePhone, "01865 555011"},
           {Field::CellPhone, "07700 900123"},

@@ -101,9 +101,10 @@ TEST_F(YahooLayout, PlaceRulesDropWhatCannotBeAnAddress) {
     importLines({yahooHeader(), csvRow(40, a), csvRow(40, b)});
     ASSERT_EQ(records().size(), 2u);
     EXPECT_EQ(records()[0].get(Field::Street1), "");
-    EXPECT_EQ(records()[0].get(Field::State), "");
+    // A state written out becomes its code; a city keeps its digits.
+    EXPECT_EQ(records()[0].get(Field::State), "TX");
     EXPECT_EQ(records()[0].get(Field::Zip), "");
-    EXPECT_EQ(records()[1].get(Field::City), "");
+    EXPECT_EQ(records()[1].get(Field::City), "Route 9");
     EXPECT_EQ(records()[1].get(Field::State), "");
     EXPECT_EQ(records()[1].get(Field::Zip), "12345-6789");
     EXPECT_EQ(records()[1].get(Field::Country), "");

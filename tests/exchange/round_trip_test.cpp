@@ -109,8 +109,8 @@ TEST_P(RoundTrip, ImportingTheExportIntoAnEmptyFileReproducesEveryKeptField) {
 }
 
 TEST_P(RoundTrip, CleaningDropsOnlyWhatItsRulesDrop) {
-    // A home phone without four final digits and a city holding a digit do
-    // not survive the import's cleaning; everything else does.
+    // A home phone without four final digits does not survive the import's
+    // cleaning; everything else does, a city holding a digit too.
     file.close();
     std::filesystem::remove(dir / "Family.DAT");
     file.open(dir / "Family.DAT");
@@ -127,7 +127,6 @@ TEST_P(RoundTrip, CleaningDropsOnlyWhatItsRulesDrop) {
     ASSERT_EQ(empty.recordCount(), 1);
     ContactRecord expected = odd;
     expected.set(Field::HomePhone, "");
-    expected.set(Field::City, "");
     expected.set(Field::State, "TX");
     EXPECT_EQ(empty.readRecord(1), expected);
 }
@@ -215,6 +214,48 @@ TEST(VCardExport, LineBreaksInAValueNeverMakeCardsOfTheirOwn) {
     importContactsFile(empty, again.path, true, dialogs);
     ASSERT_EQ(empty.recordCount(), 1);
     EXPECT_EQ(empty.readRecord(1), every);
+}
+
+TEST_P(RoundTrip, AddressesAbroadComeBackWhole) {
+    struct Place {
+        const char *city, *state, *zip, *country;
+    };
+    const Place places[] = {
+        {"London", "", "SW1A 2AA", "UNITED KINGDOM"},
+        {"Dublin 4", "", "D04 X285", "IRELAND"},
+        {"North Sydney", "", "NSW 2060", "AUSTRALIA"},
+        {"Ottawa", "ON", "K1A 0A9", "CANADA"},
+        {"Z\xFCrich", "", "8001", "SWITZERLAND"},
+        {"Ciudad de Mexico", "", "CDMX 06000", "MEXICO"},
+        {"S\xE3o Paulo", "SP", "01310-100", "BRAZIL"},
+        {"Amsterdam", "", "1012 JS", "NETHERLANDS"},
+        {"Paris 8e", "", "75008", "FRANCE"},
+        {"Tokyo", "", "100-0001", "JAPAN"},
+        {"Roma", "RM", "00184", "ITALY"},
+        {"Mumbai", "MH", "400001", "INDIA"},
+    };
+    file.close();
+    std::filesystem::remove(dir / "Family.DAT");
+    file.open(dir / "Family.DAT");
+    std::vector<ContactRecord> abroad;
+    for (std::size_t i = 0; i < std::size(places); ++i) {
+        ContactRecord r = person(static_cast<int>(i) + 1);
+        r.set(Field::City, places[i].city);
+        r.set(Field::State, places[i].state);
+        r.set(Field::Zip, places[i].zip);
+        r.set(Field::Country, places[i].country);
+        abroad.push_back(r);
+        file.appendRecord(r);
+    }
+    ExportResult exported = exportContacts(file, file.path(), dir.path(), GetParam().format,
+                                           dialogs, GetParam().encoding);
+    ContactFile empty;
+    empty.open(dir / "New.DAT");
+    importContactsFile(empty, exported.path, true, dialogs);
+    ASSERT_EQ(empty.recordCount(), static_cast<std::int32_t>(abroad.size()));
+    for (std::size_t i = 0; i < abroad.size(); ++i) {
+        EXPECT_EQ(empty.readRecord(static_cast<std::int32_t>(i + 1)), abroad[i]) << places[i].city;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryExport, RoundTrip,

@@ -9,7 +9,7 @@ namespace varnel::testing {
 
 struct ContactSpec {
     std::string first = "", mi = "", last = "", street1 = "", street2 = "", city = "", state = "",
-                zip = "";
+                zip = "", country = "";
     std::string home = "", cell = "", email = "", category = "", company = "", includeCompany = "0";
 };
 
@@ -23,6 +23,7 @@ inline ContactRecord makeContact(const ContactSpec& s) {
     r.set(Field::City, s.city);
     r.set(Field::State, s.state);
     r.set(Field::Zip, s.zip);
+    r.set(Field::Country, s.country);
     r.set(Field::HomePhone, s.home);
     r.set(Field::CellPhone, s.cell);
     r.set(Field::Email, s.email);

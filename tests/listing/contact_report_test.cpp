@@ -27,7 +27,7 @@ std::string streetLine(const std::string& first, const std::string& home = "555-
                                      .state = "IL",
                                      .zip = "62701",
                                      .home = home,
-                                     .cell = "(217) 555"}),
+                                     .cell = "(000) 555"}),
                         q);
 }
 

@@ -56,8 +56,8 @@ TEST(ListLineText, EmailDisplayLineKeepsStoredWidths) {
     ListQuery q;
     q.display = ListDisplay::Email;
     q.nameOrder = 1;
-    EXPECT_EQ(listLineText(r, q), "Lee, Ann \tAustin          \tTX\t78701     \t" + sp(22) + "\t" +
-                                      sp(22) + "\tann@example.com" + sp(35));
+    EXPECT_EQ(listLineText(r, q), "Lee, Ann \tAustin          \tTX\t78701     \t" + sp(22) +
+                                      "\t(512) 555-0100 \tann@example.com" + sp(35));
 }
 
 TEST(ListLineText, NameOrdersAndInitials) {
@@ -76,13 +76,21 @@ TEST(ListLineText, NameOrdersAndInitials) {
 
 TEST(ListLineText, PhoneColumnsKeepNumbersAndBlankTheRest) {
     EXPECT_EQ(homeColumn("555-1234       "), "555-1234       ");
-    EXPECT_EQ(homeColumn("(555) 555-1234 "), sp(22));
+    // The leading-number test reads the digits past "(" and "+".
+    EXPECT_EQ(homeColumn("(417) 555-0188 "), "(417) 555-0188 ");
+    EXPECT_EQ(homeColumn("+44 20 7946 001"), "+44 20 7946 001");
+    EXPECT_EQ(homeColumn("+(1) 555-0188  "), "+(1) 555-0188  ");
+    EXPECT_EQ(homeColumn("(000) 555-0188 "), sp(22));
+    EXPECT_EQ(homeColumn("(   "), sp(22));
+    EXPECT_EQ(homeColumn("-5             "), sp(22));
     EXPECT_EQ(homeColumn(sp(15)), sp(22));
     EXPECT_EQ(homeColumn("0-000          "), sp(22));
     EXPECT_EQ(homeColumn("  1 800 FLOWERS"), "  1 800 FLOWERS");
-    ContactRecord r = makeContact({.first = "A", .home = "(555) 555-1234", .cell = "555-1234"});
+    ContactRecord r = makeContact({.first = "A", .home = "(000) 555-1234", .cell = "555-1234"});
     std::string line = listLineText(r, ListQuery{});
     EXPECT_NE(line.find("\t" + sp(22) + "\t555-1234       "), std::string::npos) << line;
+    ContactRecord paren = makeContact({.first = "A", .home = "(417) 555-0188"});
+    EXPECT_NE(listLineText(paren, ListQuery{}).find("\t(417) 555-0188 \t"), std::string::npos);
 }
 
 TEST(ListLineText, StreetTextPadding) {

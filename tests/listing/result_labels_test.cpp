@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "listing/contact_builder.h"
 #include "listing/placements.h"
 #include "printing/font_metrics.h"
@@ -27,7 +29,7 @@ const double r7 = rowHeight(FontSpec{"Verdana", 7});
 const double r11 = rowHeight(FontSpec{"Verdana", 11});
 
 ResultLabel label(const std::string& n, const std::string& company = "") {
-    return ResultLabel{"Name " + n, company, "Street " + n, "City " + n, !company.empty()};
+    return ResultLabel{"Name " + n, company, "Street " + n, "City " + n, !company.empty(), {}};
 }
 
 std::vector<ResultLabel> labels(int count) {
@@ -59,6 +61,50 @@ TEST(ResultLabelContent, LinesFromTheRecord) {
     EXPECT_EQ(noMi.name, "Ann Lee");
     EXPECT_EQ(noMi.street, "1 Main Apt 2");
     EXPECT_FALSE(noMi.hasCompany);
+}
+
+TEST(ResultLabelContent, PlacesAbroadInTheirCountrysOrder) {
+    const ContactSpec uk = {.first = "Gwen",
+                            .last = "Jones",
+                            .street1 = "10 Downing St",
+                            .city = "London",
+                            .zip = "SW1A 2AA",
+                            .country = "UK"};
+    ResultLabel l = resultLabelOf(makeContact(uk));
+    EXPECT_EQ(l.city, "London");
+    EXPECT_EQ(l.more, (std::vector<std::string>{"SW1A 2AA", "UNITED KINGDOM"}));
+    ResultLabel de = resultLabelOf(
+        makeContact({.first = "Dieter", .city = "Berlin", .zip = "10117", .country = "Germany"}));
+    EXPECT_EQ(de.city, "10117 Berlin");
+    EXPECT_EQ(de.more, std::vector<std::string>{"GERMANY"});
+    // Mailed from the United Kingdom, the same contact is domestic.
+    ResultLabel home = resultLabelOf(makeContact(uk), "GB");
+    EXPECT_EQ(home.city, "London");
+    EXPECT_EQ(home.more, std::vector<std::string>{"SW1A 2AA"});
+    // With a company there is room for one line after the city's.
+    ContactSpec ukCompany = uk;
+    ukCompany.company = "Acme";
+    ukCompany.includeCompany = "1";
+    ResultLabel withCompany = resultLabelOf(makeContact(ukCompany));
+    EXPECT_EQ(withCompany.city, "London  SW1A 2AA");
+    EXPECT_EQ(withCompany.more, std::vector<std::string>{"UNITED KINGDOM"});
+    // A domestic US contact keeps its line even with pieces missing.
+    EXPECT_EQ(resultLabelOf(makeContact({.first = "A", .country = "USA"})).city, ",   ");
+}
+
+TEST(ResultLabelRun, AFullBandWithALabelAbroadGivesItsLinesTheBlankRows) {
+    std::vector<ResultLabel> run = labels(4);
+    run[1].city = "London";
+    run[1].more = {"SW1A 2AA", "UNITED KINGDOM"};
+    std::vector<PrintedRow> rows = printedRows(resultLabelDocument(run, plainRun()));
+    ASSERT_EQ(rows.size(), 8u);
+    EXPECT_EQ(rows[2].items, (Items{{2, "City 1"}, {46, "London"}, {89, "City 3"}}));
+    EXPECT_EQ(rows[3].items, (Items{{46, "SW1A 2AA"}}));
+    EXPECT_EQ(rows[4].items, (Items{{46, "UNITED KINGDOM"}}));
+    // The two rows take the room of blank lines: the next band starts where
+    // it does after a band of domestic labels.
+    EXPECT_NEAR(rows[5].y, 4 * r9 + 3 * r9 + r11 + 3 * r7, 1e-9);
+    EXPECT_EQ(rows[5].items, (Items{{2, "Name 4"}}));
 }
 
 TEST(ResultLabelContent, CompanyOnlyWithFlagOne) {
@@ -246,7 +292,8 @@ void expectInsideLabels(const Document& doc, const std::vector<ResultLabel>& run
         int index = -1;
         for (std::size_t i = 0; i < run.size(); ++i) {
             const ResultLabel& l = run[i];
-            if (p.text == l.name || p.text == l.street || p.text == l.city ||
+            const bool placeLine = std::find(l.more.begin(), l.more.end(), p.text) != l.more.end();
+            if (p.text == l.name || p.text == l.street || p.text == l.city || placeLine ||
                 (l.hasCompany && p.text == l.company)) {
                 index = static_cast<int>(i);
             }
@@ -268,9 +315,12 @@ std::vector<ResultLabel> realisticRun(int count, bool companies) {
     std::vector<ResultLabel> run;
     for (int i = 1; i <= count; ++i) {
         const std::string n = std::to_string(i);
-        ResultLabel l{
-            "Margaret Q Richardson" + n, "Northwind Traders " + n, n + " Sycamore Ridge Rd Apt 4",
-            "Springfield, IL  627" + std::string(i < 10 ? "0" : "") + n, companies && i % 2 == 1};
+        ResultLabel l{"Margaret Q Richardson" + n,
+                      "Northwind Traders " + n,
+                      n + " Sycamore Ridge Rd Apt 4",
+                      "Springfield, IL  627" + std::string(i < 10 ? "0" : "") + n,
+                      companies && i % 2 == 1,
+                      {}};
         run.push_back(l);
     }
     return run;
@@ -292,6 +342,29 @@ TEST(ResultLabelFidelity, EveryBandOfASheetLiesInsideItsAvery5160Label) {
             std::vector<ResultLabel> mixed = realisticRun(30, true);
             expectInsideLabels(resultLabelDocument(mixed, run), mixed, "mixed");
         }
+    }
+}
+
+TEST(ResultLabelFidelity, LabelsMailedAbroadStayInsideTheirLabels) {
+    // A British place: city, postcode and country, the tallest with a company.
+    for (bool companies : {false, true}) {
+        // 29: the last band is a partial one.
+        std::vector<ResultLabel> sheet = realisticRun(29, companies);
+        for (std::size_t i = 0; i < sheet.size(); ++i) {
+            if (companies) sheet[i].hasCompany = true;
+            if (i % 4 == 3) continue;  // some domestic labels among them
+            const std::string n = std::to_string(i);
+            // As resultLabelOf gives them: with a company, the postcode
+            // shares the city's row.
+            sheet[i].city = "Kingston upon Thames " + n;
+            sheet[i].more = {"KT1 " + n + "AA", "UNITED KINGDOM " + n};
+            if (companies) {
+                sheet[i].city += "  " + sheet[i].more.front();
+                sheet[i].more.erase(sheet[i].more.begin());
+            }
+        }
+        expectInsideLabels(resultLabelDocument(sheet, ResultLabelRun{}), sheet,
+                           companies ? "abroad with companies" : "abroad");
     }
 }
 

@@ -33,14 +33,14 @@ const std::vector<Command>& commands() {
          runDelete},
         {"labels",
          "[CONTACTS.DAT] [--search FIELD=TEXT] [--sort first|last] [--bold] [--italic] "
-         "(-o OUT.pdf | --printer NAME)",
+         "[--home-country CODE] [--mail-ready] (-o OUT.pdf | --printer NAME)",
          "labels for the listed contacts, 30 to a sheet (Avery 5160)", runLabels},
         {"label",
-         "--line TEXT... --position N|N-M [--centered] [--bold] [--italic] "
+         "--line TEXT... --position N|N-M [--centered] [--bold] [--italic] [--mail-ready] "
          "(-o OUT.pdf | --printer NAME)",
          "the typed lines on label positions N to M of a 30-label sheet", runLabel},
         {"envelope",
-         "--line TEXT... --size 10|6-3/4|A2|A7|A8|A10 [--bold|--large] "
+         "--line TEXT... --size 10|6-3/4|A2|A7|A8|A10 [--bold|--large] [--mail-ready] "
          "(-o OUT.pdf | --printer NAME)",
          "the typed lines on an envelope", runEnvelope},
         {"return-labels", "--line TEXT... (-o OUT.pdf | --printer NAME)",

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// varnel envelope --line TEXT... --size 10|6-3/4|A2|A7|A8|A10 [--bold|--large]
+// varnel envelope --line TEXT... --size 10|6-3/4|A2|A7|A8|A10 [--bold|--large] [--mail-ready]
 //   (-o OUT.pdf | --printer NAME): the composer's envelope.
 #include <algorithm>
 #include <array>
@@ -19,8 +19,8 @@ constexpr std::array<const char*, 6> kSizeWords = {"10", "6-3/4", "A2", "A7", "A
 
 int runEnvelope(const Args& args, CommandEnv& env) {
     std::string error;
-    const auto word =
-        parsePrintingArgs(args, {{"--size"}, {"--bold", "--large"}, {}, 0, 0}, 5, error);
+    const auto word = parsePrintingArgs(
+        args, {{"--size"}, {"--bold", "--large", "--mail-ready"}, {}, 0, 0}, 5, error);
     if (!word) return usageError(env, "envelope", error);
     const Arguments& parsed = word->args;
     const std::string size = parsed.value("--size").value_or("");
@@ -33,6 +33,7 @@ int runEnvelope(const Args& args, CommandEnv& env) {
     ComposerModel s;
     composerStart(s);
     std::copy(word->lines.begin(), word->lines.end(), s.lines.begin());
+    s.mailReady = parsed.has("--mail-ready");
     composerEnvelopeClick(s);
     composerEnvelopeSizeClick(s, index);
     s.envelopeBold = parsed.has("--bold");

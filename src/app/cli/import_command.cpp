@@ -91,6 +91,8 @@ int runImport(const Args& args, CommandEnv& env) {
             break;
     }
     for (const std::string& line : report.notAdded) env.out << line << '\n';
+    // What was cut or not kept of the contacts that went in.
+    for (const std::string& line : report.notes) env.err << line << '\n';
     env.out << importSummary(report) << '\n';
     return Success;
 }

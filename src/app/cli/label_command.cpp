@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// varnel label --line TEXT... --position N|N-M [--centered] [--bold] [--italic]
+// varnel label --line TEXT... --position N|N-M [--centered] [--bold] [--italic] [--mail-ready]
 //   (-o OUT.pdf | --printer NAME): the composer's labels.
 #include <algorithm>
 
@@ -13,7 +13,8 @@ namespace varnel::cli {
 int runLabel(const Args& args, CommandEnv& env) {
     std::string error;
     const auto word = parsePrintingArgs(
-        args, {{"--position"}, {"--centered", "--bold", "--italic"}, {}, 0, 0}, 5, error);
+        args, {{"--position"}, {"--centered", "--bold", "--italic", "--mail-ready"}, {}, 0, 0}, 5,
+        error);
     if (!word) return usageError(env, "label", error);
     const Arguments& parsed = word->args;
     const auto position = parsed.value("--position");
@@ -22,6 +23,7 @@ int runLabel(const Args& args, CommandEnv& env) {
     ComposerModel s;
     composerStart(s);
     std::copy(word->lines.begin(), word->lines.end(), s.lines.begin());
+    s.mailReady = parsed.has("--mail-ready");
     if (parsed.has("--centered")) composerCenterClick(s);
     s.labelBold = parsed.has("--bold");
     s.labelItalic = parsed.has("--italic");

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // varnel labels [CONTACTS.DAT] [--search FIELD=TEXT] [--sort first|last] [--bold] [--italic]
-//   (-o OUT.pdf | --printer NAME): the list window's "Print labels".
+//   [--home-country CODE] [--mail-ready] (-o OUT.pdf | --printer NAME): the list window's
+//   "Print labels".
 #include <filesystem>
 
 #include "app/cli/arguments.h"
@@ -8,6 +9,8 @@
 #include "app/cli/contact_search.h"
 #include "app/cli/print_words.h"
 #include "listing/result_labels.h"
+#include "places/country_names.h"
+#include "shell/home_country.h"
 #include "store/contact_file_check.h"
 #include "text/run_error.h"
 
@@ -15,12 +18,25 @@ namespace varnel::cli {
 
 int runLabels(const Args& args, CommandEnv& env) {
     std::string error;
-    const auto word = parsePrintingArgs(
-        args, {{"--search", "--sort"}, {"--bold", "--italic"}, {}, 0, 1}, 0, error);
+    const auto word = parsePrintingArgs(args,
+                                        {{"--search", "--sort", "--home-country"},
+                                         {"--bold", "--italic", "--mail-ready"},
+                                         {},
+                                         0,
+                                         1},
+                                        0, error);
     if (!word) return usageError(env, "labels", error);
     const Arguments& parsed = word->args;
     const auto query = contactQuery(parsed, error);
     if (!query) return usageError(env, "labels", error);
+    // The country the mail leaves from: its contacts print without a country
+    // line. The window's saved choice unless the word names one.
+    std::string home = env.dialogs != nullptr ? savedHomeCountry(*env.dialogs) : "US";
+    if (const auto written = parsed.value("--home-country")) {
+        home = countryCodeOf(*written);
+        if (home.empty())
+            return usageError(env, "labels", "--home-country takes a country's code or name");
+    }
 
     const std::filesystem::path path = contactFileArgument(parsed, 0, 1, env);
     if (!std::filesystem::is_regular_file(path))
@@ -43,7 +59,9 @@ int runLabels(const Args& args, CommandEnv& env) {
                                    parsed.has("--bold"),
                                    parsed.has("--italic"),
                                    PrintMode::Print,
-                                   path.stem().string()};
+                                   path.stem().string(),
+                                   home,
+                                   parsed.has("--mail-ready")};
         printSearchResultLabels(request, d, printer);
     });
 }

@@ -15,6 +15,7 @@
 #include "app/uninstaller_file.h"
 #include "ports/gui/qt_text.h"
 #include "shell/gui/window_chrome.h"
+#include "shell/home_country.h"
 #include "text/run_error.h"
 
 namespace varnel {
@@ -39,6 +40,7 @@ frmVarnel::frmVarnel(AppState& context, QWidget* parent)
     connectHandlers();
     setContactCommandsEnabled(false, true);
     ctx_.labelStyle = {chkLblBold->isChecked(), chkLblItalic->isChecked()};
+    ctx_.homeCountry = savedHomeCountry(ctx_.dialogs);
 }
 
 frmVarnel::~frmVarnel() = default;
@@ -100,6 +102,8 @@ void frmVarnel::buildMenus() {
     mnuAlign5160 = action(mnuAlignPage, "mnuAlign5160", "Avery 5160 / 8160 (30 labels)");
     mnuAlign5167 = action(mnuAlignPage, "mnuAlign5167", "Avery 5167 / 8167 / 18167 (80 labels)");
     mnuCalibrate = action(mnuMargins, "mnuCalibrate", "Printer Calibration\u2026");
+    mnuMargins->addSeparator();
+    mnuHomeCountry = action(mnuMargins, "mnuHomeCountry", "Home Country\u2026");
 
     const HelpMenu help = addHelpMenu(*this, *host_, {"mnuHelp", "mnuManual", "mnuAbout"});
     mnuHelp = help.menu;
@@ -221,6 +225,12 @@ void frmVarnel::buildControls() {
     feat->addWidget(chkLblBold);
     feat->addWidget(chkLblItalic);
     features->addWidget(frFeatures);
+    chkMailReady = new QCheckBox("Mail-ready", central);
+    chkMailReady->setObjectName("chkMailReady");
+    chkMailReady->setToolTip(
+        "If checked, prints the address in capitals without punctuation, with the post's "
+        "abbreviations");
+    features->addWidget(chkMailReady);
     chkBold = new QCheckBox("Bold", central);
     chkBold->setObjectName("chkBold");
     chkBold->setToolTip("If checked, will print envelope in bold");
@@ -301,6 +311,7 @@ void frmVarnel::connectHandlers() {
     connect(mnuAlign5160, &QAction::triggered, this, &frmVarnel::mnuAlign5160_Click);
     connect(mnuAlign5167, &QAction::triggered, this, &frmVarnel::mnuAlign5167_Click);
     connect(mnuCalibrate, &QAction::triggered, this, &frmVarnel::mnuCalibrate_Click);
+    connect(mnuHomeCountry, &QAction::triggered, this, &frmVarnel::mnuHomeCountry_Click);
 
     connect(cmdAddContact, &QPushButton::clicked, this, &frmVarnel::cmdAddContact_Click);
     connect(cmdFindContact, &QPushButton::clicked, this, &frmVarnel::cmdFindContact_Click);
@@ -322,6 +333,7 @@ void frmVarnel::connectHandlers() {
     connect(chkLblItalic, &QCheckBox::clicked, this, &frmVarnel::chkLblItalic_Click);
     // Whatever changes the label style boxes, the search-result labels read it.
     connect(chkLblBold, &QCheckBox::toggled, this, [this](bool on) { ctx_.labelStyle.bold = on; });
+    connect(chkMailReady, &QCheckBox::toggled, this, [this](bool on) { ctx_.mailReady = on; });
     connect(chkLblItalic, &QCheckBox::toggled, this,
             [this](bool on) { ctx_.labelStyle.italic = on; });
     connect(cmdVRStart, &QPushButton::clicked, this, &frmVarnel::cmdVRStart_Click);
@@ -519,6 +531,7 @@ ComposerModel frmVarnel::readComposer() const {
     m.envelopeLarge = chkLargeFont->isChecked();
     m.labelBold = chkLblBold->isChecked();
     m.labelItalic = chkLblItalic->isChecked();
+    m.mailReady = chkMailReady->isChecked();
     m.focus = ComposerField::None;
     return m;
 }
@@ -562,6 +575,7 @@ void frmVarnel::writeComposer(const ComposerModel& m) {
     frFeatures->setHidden(!v.labelStylesVisible);
     chkLblBold->setChecked(m.labelBold);
     chkLblItalic->setChecked(m.labelItalic);
+    chkMailReady->setChecked(m.mailReady);
     chkLblBold->setEnabled(v.labelStylesEnabled);
     chkLblItalic->setEnabled(v.labelStylesEnabled);
     txtVRLeftPad->setText(QString::number(m.origin.column));

@@ -84,6 +84,7 @@ public slots:
     void mnuAlign5160_Click();
     void mnuAlign5167_Click();
     void mnuCalibrate_Click();
+    void mnuHomeCountry_Click();
     void mnuAdjustOTF_Click();
     void mnuAdjustSR_Click();
     void mnuAdjustENV_Click();
@@ -158,7 +159,9 @@ private:
     QMenu* mnuAlignPage;  // "Print Alignment Page"
     QAction* mnuAlign5160;
     QAction* mnuAlign5167;
-    QAction* mnuCalibrate;  // "Printer Calibration..."
+    QAction* mnuCalibrate;    // "Printer Calibration..."
+    QAction* mnuHomeCountry;  // "Home Country..."
+    QCheckBox* chkMailReady;  // "Mail-ready": labels and envelopes in the post's form
     QMenu* mnuHelp;
     QAction* mnuManual;
     QAction* mnuAbout;

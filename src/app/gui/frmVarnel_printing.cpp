@@ -6,6 +6,7 @@
 #include "printing/margin_file.h"
 #include "printing/print_command.h"
 #include "printing/return_address.h"
+#include "shell/home_country.h"
 #include "text/run_error.h"
 
 namespace varnel {
@@ -44,6 +45,8 @@ void frmVarnel::mnuAlign5167_Click() {
 }
 
 void frmVarnel::mnuCalibrate_Click() { calibratePrinter(ctx_.dialogs, ctx_.printer.deviceName()); }
+
+void frmVarnel::mnuHomeCountry_Click() { askHomeCountry(ctx_); }
 
 void frmVarnel::adjustMarginsOf(MarginKind kind) {
     try {

@@ -23,6 +23,7 @@ PrintOutcome printDetailSheetOf(const DetailValues& values, const QWidget* focus
     request.fileTitle = context.contactFile.path().stem().string();
     request.values = values;
     request.dateText = systemShortDate(context.clock.today());
+    request.homeCountry = context.homeCountry;
     const bool isBox = focused != nullptr &&
                        std::find(textBoxes.begin(), textBoxes.end(), focused) != textBoxes.end();
     if (const auto* box = qobject_cast<const QLineEdit*>(focused); isBox && box != nullptr) {

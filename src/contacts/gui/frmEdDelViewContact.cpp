@@ -285,6 +285,8 @@ void frmEdDelViewContact::cmdPrintLabel_Click() {
     f.city = toCp(txtACCity->text());
     f.state = toCp(txtACState->text());
     f.zip = toCp(txtACZip->text());
+    f.country = toCp(txtACCountry->text());
+    f.homeCountry = state_.homeCountry;
     // The fields as shown go to the composer, which brings the main window back.
     closeWithoutAsking(false);
     host_.sendToComposer(f);

@@ -51,6 +51,7 @@ void frmNewContact::fillFromLabelLines(const LabelLineContact& c) {
     put(txtACCity, c.city);
     put(txtACState, c.state);
     put(txtACZip, c.zip);
+    put(txtACCountry, c.country);
     markUnchanged();  // what the label lines gave is not yet the user's typing
 }
 

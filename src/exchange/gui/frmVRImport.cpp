@@ -101,8 +101,8 @@ void frmVRImport::cmdStartImport_Click() {
                                 Icon::Information, Buttons::Ok);
         return;
     }
-    ImportResult result =
-        importContactsFile(ctx_.contactFile, path_.toStdString(), ctx_.remindersOn, ctx_.dialogs);
+    ImportResult result = importContactsFile(ctx_.contactFile, path_.toStdString(),
+                                             ctx_.remindersOn, ctx_.dialogs, ctx_.homeCountry);
     switch (result.outcome) {
         case ImportResult::Completed:
         case ImportResult::NotCompatible:

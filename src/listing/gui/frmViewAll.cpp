@@ -332,10 +332,10 @@ void frmViewAll::cmdACGetReport_Click() {
 }
 
 void frmViewAll::printLabels(PrintMode mode) {
-    const ResultLabelRequest request{model_->list(),           state_.contactFile,
-                                     state_.programFolder,     state_.labelStyle.bold,
-                                     state_.labelStyle.italic, mode,
-                                     state_.contactTitle};
+    const ResultLabelRequest request{
+        model_->list(),         state_.contactFile,       state_.programFolder,
+        state_.labelStyle.bold, state_.labelStyle.italic, mode,
+        state_.contactTitle,    state_.homeCountry,       state_.mailReady};
     const PrintOutcome outcome = printSearchResultLabels(request, state_.dialogs, state_.printer);
     if (outcome == PrintOutcome::Printed || outcome == PrintOutcome::Refused) {
         cmdViewAllClose->setFocus();

@@ -54,7 +54,9 @@ TEST_F(ExchangeCommands, ImportPrintsWhatItDidNotAddThenTheCounts) {
               "Line 4: ANN lee: duplicate of record 2 (Ann Lee <ann@x.com>)\n"
               "Line 5: no name and no e-mail\n"
               "imported 2, duplicates 1, skipped 1\n");
-    EXPECT_EQ(dry.err, "");
+    // What the contacts that went in lost on the way is told on stderr.
+    EXPECT_EQ(dry.err,
+              "Line 2: \xC5\x81ukasz Dvo\xC5\x99\xC3\xA1k stored as Lukasz Dvor\xC3\xA1k\n");
     EXPECT_FALSE(std::filesystem::exists(dir / "c.DAT"));  // a dry run leaves no file
 
     Outcome real = run({"import", path("people.csv"), path("c.DAT")});
@@ -65,6 +67,14 @@ TEST_F(ExchangeCommands, ImportPrintsWhatItDidNotAddThenTheCounts) {
     Outcome again = run({"import", path("people.csv"), path("c.DAT")});
     EXPECT_EQ(again.out.substr(again.out.rfind("imported")),
               "imported 0, duplicates 3, skipped 1\n");
+
+    writeFileBytes(dir / "far.csv",
+                   "First Name,Last Name,Email,Home City,Home State,Home Country\r\n"
+                   "Ravi,Rao,ravi@x.com,Mumbai,Maharashtra,India\r\n");
+    Outcome far = run({"import", path("far.csv"), path("c.DAT")});
+    EXPECT_EQ(far.out, "imported 1, duplicates 0, skipped 0\n");
+    EXPECT_EQ(far.err,
+              "Line 2: Ravi Rao <ravi@x.com>: State \"Maharashtra\" not kept: no room for it\n");
 }
 
 TEST_F(ExchangeCommands, ImportFailuresAndWrongUsage) {

@@ -3,6 +3,7 @@
 // choices, on the printer the destination names, without a box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "app/cli/batch_ports.h"
@@ -115,6 +116,17 @@ TEST_F(PrintWords, EnvelopeAndReturnLabelsAndTestPage) {
              s.envelopeLarge = true;
              printComposer(s, d, p, folder);
          }},
+        // Mail-ready: the lines as the post reads them by machine.
+        {{"envelope", "--line", "Ann Smith", "12 North Elm Street, Apartment 4",
+          "Springfield, IL  627041234", "--size", "10", "--mail-ready", "-o", "e.pdf"},
+         [folder](Dialogs& d, Printer& p) {
+             ComposerModel s;
+             composerStart(s);
+             s.lines = {"ANN SMITH", "12 N ELM ST APT 4", "SPRINGFIELD IL 62704-1234", "", ""};
+             composerEnvelopeClick(s);
+             composerEnvelopeSizeClick(s, 0);
+             printComposer(s, d, p, folder);
+         }},
         {{"return-labels", "--line", "Margaret A. Whitfield", "1234 Maple Grove Avenue",
           "Springfield, IL  62704", "-o", "r.pdf"},
          [folder](Dialogs& d, Printer& p) {
@@ -172,6 +184,31 @@ TEST_F(PrintWords, LabelsPrintTheListedContactsInTheListsOrder) {
     ASSERT_EQ(printed().placements.size(), 9u);
     EXPECT_EQ(printed().placements[0].text, "Zoe Adams");  // Adams before Moss and Young
     EXPECT_EQ(printed().title, "Search-result labels - c");
+
+    // From Canada, contacts with no country are Canadian: the Canadian order.
+    file.close();
+    const Outcome fromCanada = run({"labels", (dir / "c.DAT").string(), "--search", "city=spring",
+                                    "--home-country", "Canada", "-o", "ca.pdf"});
+    ASSERT_EQ(fromCanada.code, Success) << fromCanada.err;
+    std::vector<std::string> texts;
+    for (const Placement& p : printer.documents.back().placements) texts.push_back(p.text);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "SPRINGFIELD IL  62704"), texts.end());
+    // Without the option, the home country the window saved.
+    settings.settings["Varnel/Settings/HomeCountry"] = "CA";
+    const Outcome saved =
+        run({"labels", (dir / "c.DAT").string(), "--search", "city=spring", "-o", "s.pdf"});
+    ASSERT_EQ(saved.code, Success) << saved.err;
+    EXPECT_EQ(printer.documents.back().placements,
+              printer.documents[printer.documents.size() - 2].placements);
+    settings.settings.clear();
+    const Outcome ready = run({"labels", (dir / "c.DAT").string(), "--search", "city=spring",
+                               "--mail-ready", "-o", "m.pdf"});
+    ASSERT_EQ(ready.code, Success) << ready.err;
+    texts.clear();
+    for (const Placement& p : printer.documents.back().placements) texts.push_back(p.text);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "SPRINGFIELD IL 62704"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "1 MAIN ST"), texts.end());
+    file.open(dir / "c.DAT");
 
     // While the window has the file open, the word is refused.
     const Outcome busy = run({"labels", (dir / "c.DAT").string(), "-o", "l.pdf"});
@@ -234,6 +271,9 @@ TEST_F(PrintWords, RefusalsAndFailures) {
          "varnel labels: --search takes FIELD=TEXT, FIELD one of FirstName, LastName, City, "
          "State, Zip, Email, Category, Company\nTry 'varnel --help'.\n"},
         {{"labels", missing, "-o", "a.pdf"}, Failure, "varnel: " + missing + ": File not found\n"},
+        {{"labels", empty, "--home-country", "Atlantis", "-o", "a.pdf"},
+         Usage,
+         "varnel labels: --home-country takes a country's code or name\nTry 'varnel --help'.\n"},
         {{"labels", empty, "-o", "a.pdf"},
          Failure,
          "varnel: a.pdf: Empty list, no labels to print.\n"},

@@ -437,6 +437,13 @@ TEST_F(ListWindow, PrintLabelsReadsTheLabelStyle) {
     EXPECT_EQ(rows[0].items, (Items{{2, "al Young"}, {41, "Bea Moss"}, {78, "Zoe Q Adams"}}));
     EXPECT_TRUE(printer.documents[0].placements[0].font.bold);
     EXPECT_FALSE(printer.documents[0].placements[0].font.italic);
+
+    // The composer's "Mail-ready" holds for these labels too.
+    ctx.mailReady = true;
+    button("cmdPrintLabels")->click();
+    ASSERT_EQ(printer.documents.size(), 2u);
+    rows = printedRows(printer.documents[1]);
+    EXPECT_EQ(rows[0].items, (Items{{2, "AL YOUNG"}, {41, "BEA MOSS"}, {78, "ZOE Q ADAMS"}}));
 }
 
 TEST_F(ListWindow, FilePrintReportsTheListAndItsSelection) {

@@ -109,6 +109,23 @@ TEST_F(MainWindowPrinting, ALabelAtPositionFivePrintsWhereTheGridPutsIt) {
     EXPECT_TRUE(printedTexts(1)[0].font.bold);
 }
 
+TEST_F(MainWindowPrinting, MailReadyPrintsThePostsFormAndLeavesTheLinesAsTyped) {
+    type({"Ann Smith", "12 North Elm Street, Apartment 4", "Springfield, IL  627041234"});
+    dialogs.queueInput("5");
+    control<QRadioButton>("optVRLabel")->click();
+    control<QCheckBox>("chkMailReady")->click();
+    control<QPushButton>("cmdVRStart")->click();
+    ASSERT_EQ(printer.documents.size(), 1u);
+    const auto t = printedTexts(0);
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[0].text, "ANN SMITH");
+    EXPECT_EQ(t[1].text, "12 N ELM ST APT 4");
+    EXPECT_EQ(t[2].text, "SPRINGFIELD IL 62704-1234");
+    EXPECT_EQ(control<QLineEdit>("txtVRLine2")->text(), "12 North Elm Street, Apartment 4");
+    EXPECT_TRUE(control<QCheckBox>("chkMailReady")->isChecked());
+    EXPECT_TRUE(ctx.mailReady);  // the list window's labels follow it
+}
+
 TEST_F(MainWindowPrinting, ACancelledPositionPromptDeselectsLabelStock) {
     type({"Ann Smith"});
     control<QRadioButton>("optVRLabel")->click();
@@ -280,6 +297,18 @@ TEST_F(MainWindowPrinting, ReturnAddressModePreviewsTheReturnLabels) {
     EXPECT_EQ(printer.previews[0].stock.name, "Avery 5167");
     EXPECT_EQ(printer.previews[0].placements.size(), 240u);
     EXPECT_TRUE(printer.documents.empty());
+}
+
+TEST_F(MainWindowPrinting, HomeCountryFromTheMarginsMenuIsSharedAndSaved) {
+    EXPECT_EQ(ctx.homeCountry, "US");
+    dialogs.queueInput("Canada");
+    control<QAction>("mnuHomeCountry")->trigger();
+    EXPECT_EQ(ctx.homeCountry, "CA");
+    EXPECT_EQ(dialogs.settings["Varnel/Settings/HomeCountry"], "CA");
+    // The next run starts from the saved country.
+    AppState next(dialogs, printer, clock, dir.path());
+    frmVarnel again(next);
+    EXPECT_EQ(next.homeCountry, "CA");
 }
 
 TEST_F(MainWindowPrinting, CalibrationIsKeptPerPrinterAndMovesEveryDocument) {
