@@ -221,12 +221,53 @@ void importTextExport(std::string_view text, Importer& importer) {
     }
 }
 
+// Where the records begin and how they are separated: the separator and the
+// header row that read the most columns among the first lines. Notes lines
+// before the header (LinkedIn's) are stepped over.
+struct CsvShape {
+    char separator = ',';
+    std::size_t skipped = 0;  // records before the header
+    std::size_t known = 0;    // columns the header names; 0 when none fits
+};
+
+constexpr std::size_t kHeaderSearchLines = 20;
+
+CsvShape csvShape(std::string_view text, char fixed, std::size_t sepLine) {
+    CsvShape best;
+    const char candidates[] = {',', ';', '\t', '|'};
+    for (char sep : candidates) {
+        if (fixed != 0 && sep != fixed) continue;
+        CsvReader reader(text, sep);
+        CsvRecord record;
+        if (sepLine != 0) reader.next(record);
+        for (std::size_t i = 0; i < kHeaderSearchLines && reader.next(record); ++i) {
+            if (isBlank(record.fields)) continue;
+            const ImportLayout layout = ImportLayout::recognise(record.fields);
+            if (!layout.compatible()) continue;
+            const std::size_t known = layout.knownColumns();
+            if (known > best.known) best = CsvShape{sep, i, known};
+            break;
+        }
+    }
+    if (fixed != 0) best.separator = fixed;
+    return best;
+}
+
 bool importCsv(std::string_view text, Importer& importer) {
-    CsvReader reader(text);
+    std::size_t sepLineEnd = 0;
+    const char fixed = excelSeparatorLine(text, sepLineEnd);
+    const CsvShape shape = csvShape(text, fixed, sepLineEnd);
+    if (shape.known == 0) {
+        importer.report.reason = "No header row: none of the first " +
+                                 std::to_string(kHeaderSearchLines) +
+                                 " lines names a name, company or e-mail column.";
+        return false;
+    }
+    CsvReader reader(text, shape.separator);
     CsvRecord header;
-    reader.next(header);
+    if (sepLineEnd != 0) reader.next(header);
+    for (std::size_t i = 0; i <= shape.skipped; ++i) reader.next(header);
     const ImportLayout layout = ImportLayout::recognise(header.fields);
-    if (!layout.compatible()) return false;
     CsvRecord record;
     while (reader.next(record)) {
         if (isBlank(record.fields) || sameFields(record.fields, header.fields)) continue;

@@ -201,7 +201,7 @@ NamedColumns::NamedColumns(const std::vector<std::string>& header) {
         c.index = i;
         columns_.push_back(c);
         if (c.role == Role::First || c.role == Role::Last || c.role == Role::FullName ||
-            c.role == Role::Email) {
+            c.role == Role::Email || c.role == Role::Company) {
             compatible_ = true;
         }
     }

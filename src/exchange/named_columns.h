@@ -17,8 +17,9 @@ class NamedColumns {
 public:
     explicit NamedColumns(const std::vector<std::string>& header);
 
-    // A column names a first, last or whole name, or an e-mail address.
+    // A column names a first, last or whole name, a company or an e-mail address.
     bool compatible() const { return compatible_; }
+    std::size_t knownColumns() const { return columns_.size(); }
 
     ContactParts read(const std::vector<std::string>& fields) const;
 

@@ -85,6 +85,26 @@ TEST(CsvReader, ValuesLongerThanAnyBufferStayWhole) {
     EXPECT_EQ(recordsOf(big + "\r\n\"" + big + "\""), (Records{{big}, {big}}));
 }
 
+TEST(CsvReader, OtherSeparatorsAndExcelsSepLine) {
+    CsvReader reader("a;\"b;c\",d\r\n;", ';');
+    CsvRecord record;
+    ASSERT_TRUE(reader.next(record));
+    EXPECT_EQ(record.fields, (Fields{"a", "b;c,d"}));
+    ASSERT_TRUE(reader.next(record));
+    EXPECT_EQ(record.fields, (Fields{"", ""}));
+    const std::pair<std::string_view, char> lines[] = {
+        {"sep=;\r\nx", ';'}, {"SEP=\t\nx", '\t'}, {"sep=|", '|'},   {"sep=,,,\r\nx", ','},
+        {"sep=\r\nx", 0},    {"sep=;x\r\n", 0},   {"Sep=;\r\n", 0}, {"First;sep=;", 0},
+    };
+    for (const auto& [text, separator] : lines) {
+        std::size_t end = 99;
+        EXPECT_EQ(excelSeparatorLine(text, end), separator) << text;
+        if (separator != 0) {
+            EXPECT_EQ(text.substr(end), text.ends_with('x') ? "x" : "") << text;
+        }
+    }
+}
+
 TEST(ImportText, EncodingsAreRecognised) {
     struct Case {
         std::string bytes;

@@ -91,7 +91,9 @@ TEST_F(ExchangeCommands, ImportFailuresAndWrongUsage) {
          "varnel: " + path("missing.csv") + ": File not found\n"},
         {{"import", path("odd.csv"), path("c.DAT")},
          Failure,
-         "varnel: " + path("odd.csv") + ": CSV file not compatible with import function.\n"},
+         "varnel: " + path("odd.csv") +
+             ": CSV file not compatible with import function. No header row: none of the first "
+             "20 lines names a name, company or e-mail column.\n"},
         {{"import", path("bin.csv"), path("c.DAT")},
          Failure,
          "varnel: " + path("bin.csv") + ": not a CSV or vCard text file\n"},
