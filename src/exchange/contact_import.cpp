@@ -56,9 +56,11 @@ std::string shownName(const ContactRecord& r) {
     return cp1252ToUtf8(name);
 }
 
-// "Ann Lee <ann@mail.com>", or whichever part there is.
+// "Ann Lee <ann@mail.com>", or whichever part there is; a company without a
+// person by its company.
 std::string described(const ContactRecord& r) {
     std::string text = shownName(r);
+    if (text.empty()) text = cp1252ToUtf8(r.get(Field::Company));
     const std::string email = cp1252ToUtf8(r.get(Field::Email));
     if (!email.empty()) text += (text.empty() ? "<" : " <") + email + ">";
     return text;
@@ -74,16 +76,21 @@ public:
 
     // One contact read from the file at `where` ("Line 4", "Card 2").
     void offer(const ImportValues& values, const std::string& where) {
-        const ContactRecord record = buildRecord(values, remindersOn_, keepBreaks);
+        ContactRecord record = buildRecord(values, remindersOn_, keepBreaks);
         const std::string first = record.get(Field::FirstName);
         const std::string last = record.get(Field::LastName);
         const std::string email = record.get(Field::Email);
-        if (first.empty() && last.empty() && email.empty()) {
+        const std::string company = record.get(Field::Company);
+        if (first.empty() && last.empty() && email.empty() && company.empty()) {
             skip(where + ": no name and no e-mail");
             return;
         }
-        if (std::int32_t k = index_.duplicateOf(first, last, email);
-            k > 0 && matchesRecord(known(k), first, last, email)) {
+        // A company without a person is addressed by its company line.
+        if (first.empty() && last.empty() && !company.empty()) {
+            record.set(Field::IncludeCompany, "1");
+        }
+        if (std::int32_t k = index_.duplicateOf(first, last, email, company);
+            k > 0 && matchesRecord(known(k), first, last, email, company)) {
             ++report.duplicates;
             report.notAdded.push_back(where + ": " + described(record) + ": duplicate of record " +
                                       std::to_string(k) + " (" + described(known(k)) + ")");

@@ -55,6 +55,18 @@ TEST_F(RealExports, EveryKindGivesItsContactsFieldByField) {
            {Field::Company, "Acme"},
            {Field::IncludeCompany, "1"}}},
          {}},
+        // A company's card: ORG and ADR, no person; FN repeats the company.
+        {"company_only.vcf",
+         {{{Field::Street1, "200 Harbor Way"},
+           {Field::Street2, "Dock 4"},
+           {Field::City, "Seattle"},
+           {Field::State, "WA"},
+           {Field::Zip, "98104"},
+           {Field::Country, "USA"},
+           {Field::WorkPhone, "206-555-0100"},
+           {Field::Company, "Northwind Traders"},
+           {Field::IncludeCompany, "1"}}},
+         {}},
     };
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.fixture);
@@ -82,6 +94,30 @@ TEST_F(RealExports, EveryKindGivesItsContactsFieldByField) {
             EXPECT_NE(details.find(notAdded), std::string::npos) << details;
         }
     }
+}
+
+TEST_F(RealExports, ACompanyWithoutAPersonIsAContactAndIsNotRepeated) {
+    importLines({
+        "First Name;Last Name;Company;Street;City;State;Zip;Email",
+        ";;Bluebird Bakery;12 Elm St;Springfield;IL;62701;",
+        ";;Bluebird Bakery;12 Elm St;Springfield;IL;62701;",
+        ";;;12 Elm St;Springfield;IL;62701;",
+        ";;Corner Shop;;;;;",
+    });
+    ASSERT_EQ(records().size(), 2u);
+    EXPECT_EQ(records()[0].get(Field::Company), "Bluebird Bakery");
+    EXPECT_EQ(records()[0].get(Field::IncludeCompany), "1");
+    EXPECT_EQ(records()[0].get(Field::Street1), "12 Elm St");
+    EXPECT_EQ(records()[0].get(Field::LastName), "");
+    EXPECT_EQ(records()[1].get(Field::Company), "Corner Shop");
+    EXPECT_EQ(dialogs.log.back().details,
+              "Not added (2):\n"
+              "Line 3: Bluebird Bakery: duplicate of record 1 (Bluebird Bakery)\n"
+              "Line 4: no name and no e-mail");
+    // A company already on file is not added again; a person at the company is.
+    importLines({"Company,First Name,Last Name", "bluebird bakery ,,", "Bluebird Bakery,Ann,Lee"});
+    ASSERT_EQ(records().size(), 3u);
+    EXPECT_EQ(records()[2].get(Field::LastName), "Lee");
 }
 
 }  // namespace
