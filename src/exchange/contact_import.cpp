@@ -229,7 +229,8 @@ void importTextExport(std::string_view text, Importer& importer) {
 }
 
 // Where the records begin and how they are separated: the separator and the
-// header row that read the most columns among the first lines. Notes lines
+// header row that read the most columns among the first lines (the first of
+// equals). Notes lines
 // before the header (LinkedIn's) are stepped over.
 struct CsvShape {
     char separator = ',';
@@ -253,7 +254,6 @@ CsvShape csvShape(std::string_view text, char fixed, std::size_t sepLine) {
             if (!layout.compatible()) continue;
             const std::size_t known = layout.knownColumns();
             if (known > best.known) best = CsvShape{sep, i, known};
-            break;
         }
     }
     if (fixed != 0) best.separator = fixed;

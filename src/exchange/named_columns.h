@@ -3,7 +3,8 @@
 // Reading a CSV file by the names of its columns, whatever their order: the
 // header names that address books and e-mail services write for each field
 // (Google Contacts old and new, Outlook, Outlook.com, Thunderbird, Yahoo, a
-// plain name-and-e-mail list, this program's own export).
+// plain name-and-e-mail list, this program's own export), and any other name
+// by its words in seven languages ("E-Mail privat", "Straße", "Code postal").
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -59,6 +60,7 @@ public:
         Place place = Place::None;
         int group = 0;  // the number of a "Phone 1 - ..." or "Address 1 - ..." group
         std::size_t index = 0;
+        bool guessed = false;  // read by its words: its values must confirm it
     };
     // What a header name stands for.
     static Column roleOf(std::string_view headerName);

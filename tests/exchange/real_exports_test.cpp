@@ -55,6 +55,35 @@ TEST_F(RealExports, EveryKindGivesItsContactsFieldByField) {
            {Field::Company, "Acme"},
            {Field::IncludeCompany, "1"}}},
          {}},
+        // Excel in a German locale: semicolons, Windows-1252, German headers.
+        {"excel_de.csv",
+         {{{Field::FirstName, "J\xFCrgen"},
+           {Field::LastName, "M\xFCller"},
+           {Field::Street1,
+            "Hauptstra\xDF"
+            "e 5"},
+           {Field::City, "Berlin"},
+           {Field::Zip, "10115"},
+           {Field::Country, "Deutschland"},
+           {Field::HomePhone, "030 1234567"},
+           {Field::CellPhone, "0171 2345678"},
+           {Field::Email, "juergen.mueller@example.de"},
+           {Field::Birthdate, "19750314"},
+           {Field::Notes, "Kunde seit 2019; bevorzugt Post"}},
+          {{Field::FirstName,
+            "Ren\xE9"
+            "e"},
+           {Field::LastName, "Wei\xDF"},
+           {Field::Street1, "K\xF6nigsallee 12"},
+           {Field::City, "D\xFCsseldorf"},
+           {Field::Zip, "40212"},
+           {Field::Country, "Deutschland"},
+           {Field::HomePhone, "0211 998877"},
+           {Field::Company,
+            "B\xE4"
+            "ckerei Wei\xDF GmbH"},
+           {Field::IncludeCompany, "1"}}},
+         {}},
         // A company's card: ORG and ADR, no person; FN repeats the company.
         {"company_only.vcf",
          {{{Field::Street1, "200 Harbor Way"},
@@ -94,6 +123,78 @@ TEST_F(RealExports, EveryKindGivesItsContactsFieldByField) {
             EXPECT_NE(details.find(notAdded), std::string::npos) << details;
         }
     }
+}
+
+TEST_F(RealExports, HeaderNamesAreReadByTheirWordsInSevenLanguages) {
+    struct Case {
+        const char* header;
+        const char* line;
+        Expected want;
+    };
+    const Expected ann = {{Field::FirstName, "Ann"},     {Field::LastName, "Lee"},
+                          {Field::Street1, "1 Main St"}, {Field::City, "Town"},
+                          {Field::Zip, "12345"},         {Field::Email, "ann@x.com"}};
+    const Case cases[] = {
+        {"Given;Family;Address;Town;Postal Code;Email Home",
+         "Ann;Lee;1 Main St;Town;12345;ann@x.com", ann},
+        {"Pr\xC3\xA9nom;Nom;Adresse;Ville;Code postal;Courriel",
+         "Ann;Lee;1 Main St;Town;12345;ann@x.com", ann},
+        {"Voornaam;Achternaam;Straat;Woonplaats;Postcode;E-mailadres",
+         "Ann;Lee;1 Main St;Town;12345;ann@x.com", ann},
+        {"Nombre;Apellidos;Direcci\xC3\xB3"
+         "n;Ciudad;C\xC3\xB3"
+         "digo postal;Correo electr\xC3\xB3"
+         "nico",
+         "Ann;Lee;1 Main St;Town;12345;ann@x.com", ann},
+        {"Nome;Cognome;Indirizzo;Citt\xC3\xA0;CAP;Posta elettronica",
+         "Ann;Lee;1 Main St;Town;12345;ann@x.com", ann},
+        {"Nome;Sobrenome;Endere\xC3\xA7o;Cidade;CEP;E-mail",
+         "Ann;Lee;1 Main St;Town;12345;ann@x.com", ann},
+        // German "Name" beside "Vorname" is the last name.
+        {"Vorname;Name;Stra\xC3\x9F"
+         "e;Ort;PLZ;E-Mail-Adresse",
+         "Ann;Lee;1 Main St;Town;12345;ann@x.com", ann},
+        // Qualifiers; the second e-mail stands in for an empty first one; a column whose
+        // values refuse its guess (no "@", no digit) gives nothing.
+        {"First;Last;E-mail 1;E-mail 2;Street 1;Street 2;City;Zip;Phone Work;Phone Mobile",
+         "Ann;Lee;;ann@x.com;1 Main St;Apt 2;Town;12345;555-0100;none",
+         {{Field::FirstName, "Ann"},
+          {Field::LastName, "Lee"},
+          {Field::Street1, "1 Main St"},
+          {Field::Street2, "Apt 2"},
+          {Field::City, "Town"},
+          {Field::Zip, "12345"},
+          {Field::WorkPhone, "555-0100"},
+          {Field::Email, "ann@x.com"}}},
+        {"First;Last;Email Work;Postcode (home)",
+         "Ann;Lee;on leave;n/a",
+         {{Field::FirstName, "Ann"}, {Field::LastName, "Lee"}}},
+        // Google's old sections: the address's place is in the section's description.
+        {"Name;Section 1 - Description;Section 1 - Email;Section 1 - Address;Section 2 - "
+         "Description;Section 2 - Address",
+         "Ann Lee;Business;ann@x.com;9 Work Rd;Personal;1 Main St",
+         {{Field::FirstName, "Ann"},
+          {Field::LastName, "Lee"},
+          {Field::Street1, "1 Main St"},
+          {Field::Email, "ann@x.com"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.header);
+        startOver();
+        importLines({c.header, c.line});
+        ASSERT_EQ(records().size(), 1u);
+        for (Field f : kFields) {
+            if (f == Field::IncludeCompany) continue;
+            const auto it = c.want.find(f);
+            EXPECT_EQ(records()[0].get(f), it != c.want.end() ? it->second : "")
+                << "field " << static_cast<int>(f);
+        }
+    }
+    // A long text is a notes line, not a header, whatever words it holds.
+    startOver();
+    EXPECT_EQ(
+        importLines({"Your e-mail address and street follow below this line", "ann@x.com"}).outcome,
+        ImportResult::NotCompatible);
 }
 
 TEST_F(RealExports, ACompanyWithoutAPersonIsAContactAndIsNotRepeated) {
