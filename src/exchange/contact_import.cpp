@@ -276,6 +276,7 @@ bool importCsv(std::string_view text, Importer& importer) {
     for (std::size_t i = 0; i <= shape.skipped; ++i) reader.next(header);
     const ImportLayout layout = ImportLayout::recognise(header.fields);
     CsvRecord record;
+    std::string lastOrder;
     while (reader.next(record)) {
         if (isBlank(record.fields) || sameFields(record.fields, header.fields)) continue;
         const std::string where = "Line " + std::to_string(record.line);
@@ -291,6 +292,9 @@ bool importCsv(std::string_view text, Importer& importer) {
             importer.skip(where + ": no last name or no e-mail address");
             continue;
         }
+        // A shop writes one row per line item: the order's first row holds its addresses.
+        if (!values.order.empty() && values.order == lastOrder) continue;
+        lastOrder = values.order;
         importer.offer(values, where);
     }
     return true;

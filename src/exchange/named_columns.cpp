@@ -233,7 +233,11 @@ NamedColumns::Column meaningByWords(std::string_view headerName) {
     NamedColumns::Column c;
     c.guessed = true;
     std::vector<std::string> w = wordsOf(headerName);
-    if (w.empty() || w.size() > 5 || headerName.size() > 48) return c;
+    std::size_t spaced = 1;  // "State/Province/Region" is one
+    for (std::size_t i = 1; i < headerName.size(); ++i) {
+        if (headerName[i] == ' ' && headerName[i - 1] != ' ') ++spaced;
+    }
+    if (w.empty() || spaced > 5 || headerName.size() > 80) return c;
     // Google's old "Section 1 - Address": the group's place is in its "Description".
     bool section = false;
     if (w.size() >= 3 && w[0] == "section" &&
@@ -247,14 +251,44 @@ NamedColumns::Column meaningByWords(std::string_view headerName) {
             return c;
         }
     }
+    // A shop order's addresses: "Shipping Address1", "Ship To City", "City (Billing)".
+    Place shop = Place::None;
+    auto drop = [&](std::initializer_list<std::string_view> set) {
+        const auto before = w.size();
+        std::erase_if(w, [&](const std::string& x) {
+            return std::find(set.begin(), set.end(), x) != set.end();
+        });
+        return w.size() != before;
+    };
+    if (drop({"shipping", "ship", "delivery", "recipient", "lieferung", "lieferadresse",
+              "livraison", "envio", "spedizione"})) {
+        shop = Place::Shipping;
+    } else if (drop({"billing", "bill", "invoice", "rechnung", "rechnungsadresse", "facturation",
+                     "factura", "fatturazione"})) {
+        shop = Place::Billing;
+    }
+    if (shop != Place::None) {
+        drop({"to"});
+        if (w.empty()) return c;
+    }
+    if (anyOf(w, {"order", "bestellung", "commande", "pedido", "ordine", "bestelling"}) ||
+        (w.size() == 2 && w[0] == "sales" && w[1] == "record")) {
+        if (w.size() == 1 ||
+            anyOf(w, {"id", "number", "no", "nr", "nummer", "numero", "name", "record"})) {
+            c.role = Role::Order;
+        }
+        return c;
+    }
     // Words that make a column something a record has no field for.
-    if (anyOf(w, {"fax",       "telefax",  "pager",     "url",        "web",      "website",
-                  "homepage",  "im",       "skype",     "title",      "titel",    "titre",
-                  "position",  "job",      "gender",    "geschlecht", "yomi",     "phonetic",
-                  "prefix",    "suffix",   "maiden",    "nickname",   "screen",   "department",
-                  "abteilung", "manager",  "assistant", "spouse",     "children", "car",
-                  "radio",     "tty",      "tdd",       "callback",   "telex",    "label",
-                  "type",      "formatted"})) {
+    if (anyOf(w, {"fax",       "telefax",   "pager",     "url",        "web",      "website",
+                  "homepage",  "im",        "skype",     "title",      "titel",    "titre",
+                  "position",  "job",       "gender",    "geschlecht", "yomi",     "phonetic",
+                  "prefix",    "suffix",    "maiden",    "nickname",   "screen",   "department",
+                  "abteilung", "manager",   "assistant", "spouse",     "children", "car",
+                  "radio",     "tty",       "tdd",       "callback",   "telex",    "label",
+                  "type",      "formatted", "lineitem",  "item",       "product",  "sku",
+                  "vendor",    "discount",  "tax",       "payment",    "refund",   "method",
+                  "status",    "cost",      "price",     "total",      "currency"})) {
         return c;
     }
     Place place = Place::None;
@@ -269,11 +303,12 @@ NamedColumns::Column meaningByWords(std::string_view headerName) {
                          "altro", "outro"})) {
         place = Place::Other;
     }
-    const bool second = anyOf(w, {"2", "3"});
+    const bool second = anyOf(w, {"2", "3"}) && !anyOf(w, {"1"});
     const bool company =
         anyOf(w, {"company", "organization", "organisation", "firma", "firm", "unternehmen",
                   "societe", "entreprise", "bedrijf", "empresa", "azienda", "organizacion",
                   "organizzazione", "organizacao", "employer", "arbeitgeber"});
+    if (shop != Place::None) place = shop;
     auto address = [&](Role role) {
         c.role = role;
         c.place = company && place == Place::None ? Place::Work : place;
@@ -294,6 +329,7 @@ NamedColumns::Column meaningByWords(std::string_view headerName) {
         c.role = place == Place::Home   ? Role::HomePhone
                  : place == Place::Work ? Role::WorkPhone
                                         : Role::OtherPhone;
+        c.place = shop;
         return c;
     }
     if (anyOf(w, {"birthday", "birthdate", "birth", "geburtstag", "geburtsdatum", "anniversaire",
@@ -335,6 +371,7 @@ NamedColumns::Column meaningByWords(std::string_view headerName) {
                   "rua", "rue"})) {
         return address(second ? (anyOf(w, {"3"}) ? Role::Street3 : Role::Street2) : Role::Street);
     }
+    c.place = shop;
     if (company) {
         c.role = Role::Company;
         return c;
@@ -418,6 +455,19 @@ NamedColumns::NamedColumns(const std::vector<std::string>& header) {
             compatible_ = true;
         }
     }
+    // Shopify writes "Shipping Street" (both lines in one) beside "Shipping Address1":
+    // the numbered one is read.
+    for (Place shop : {Place::Shipping, Place::Billing}) {
+        auto numbered = [&](const Column& c) {
+            return c.role == Role::Street && c.place == shop &&
+                   header[c.index].find('1') != std::string::npos;
+        };
+        if (std::any_of(columns_.begin(), columns_.end(), numbered)) {
+            std::erase_if(columns_, [&](const Column& c) {
+                return c.role == Role::Street && c.place == shop && !numbered(c);
+            });
+        }
+    }
     // "Vorname;Name", "Prénom;Nom": beside a first name without a last one, the name
     // column holds the last name.
     auto has = [&](Role r) {
@@ -467,18 +517,25 @@ ContactParts NamedColumns::read(const std::vector<std::string>& fields) const {
             address = &p.work;
         else if (place == Place::Other)
             address = &p.other;
+        ShopParty* party = place == Place::Shipping  ? &p.shipping
+                           : place == Place::Billing ? &p.billing
+                                                     : nullptr;
+        if (party) address = &party->address;
         switch (c.role) {
             case Role::First:
-                setOnce(p.first, value);
+                setOnce(party ? party->first : p.first, value);
                 break;
             case Role::Middle:
                 setOnce(p.middle, value);
                 break;
             case Role::Last:
-                setOnce(p.last, value);
+                setOnce(party ? party->last : p.last, value);
                 break;
             case Role::FullName:
-                setOnce(p.fullName, value);
+                setOnce(party ? party->fullName : p.fullName, value);
+                break;
+            case Role::Order:
+                setOnce(p.order, value);
                 break;
             case Role::Email:
                 p.emails.emplace_back(trimSpaces(value));
@@ -493,7 +550,7 @@ ContactParts NamedColumns::read(const std::vector<std::string>& fields) const {
                 setOnce(p.workPhone, value);
                 break;
             case Role::OtherPhone:
-                setOnce(p.otherPhone, value);
+                setOnce(party ? party->phone : p.otherPhone, value);
                 break;
             case Role::PhoneValue: {
                 std::string label = lower(labelOf(Role::PhoneLabel, c.group));
@@ -515,7 +572,7 @@ ContactParts NamedColumns::read(const std::vector<std::string>& fields) const {
                 break;
             }
             case Role::Company:
-                setOnce(p.company, value);
+                setOnce(party ? party->company : p.company, value);
                 break;
             case Role::Birthday:
                 setOnce(p.birthdate, birthdateFromText(value));

@@ -52,8 +52,10 @@ public:
         PhoneLabel,    // "Phone 1 - Label": the kind of the group's number
         PhoneValue,    // "Phone 1 - Value"
         AddressLabel,  // "Address 1 - Label": the kind of the group's address
+        Order,         // a shop's order number
     };
-    enum class Place { None, Home, Work, Other, Labelled };
+    // Shipping and Billing: a shop order's addresses, each with its own name.
+    enum class Place { None, Home, Work, Other, Labelled, Shipping, Billing };
 
     struct Column {
         Role role = Role::None;
