@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/contact_import.h"
 
+#include <algorithm>
+
 #include "exchange/contact_export.h"
 #include "exchange/csv_reader.h"
 #include "exchange/duplicate_index.h"
@@ -300,6 +302,16 @@ bool importCsv(std::string_view text, Importer& importer) {
     return true;
 }
 
+// N of a report line "Line N: ...".
+std::size_t lineOf(std::string_view reportLine) {
+    std::size_t n = 0;
+    for (std::size_t i = 5; i < reportLine.size() && reportLine[i] >= '0' && reportLine[i] <= '9';
+         ++i) {
+        n = n * 10 + static_cast<std::size_t>(reportLine[i] - '0');
+    }
+    return n;
+}
+
 }  // namespace
 
 ImportReport importContacts(ContactFile& file, const std::filesystem::path& source,
@@ -318,12 +330,21 @@ ImportReport importContacts(ContactFile& file, const std::filesystem::path& sour
         return report;
     }
     Importer importer(file, remindersOn, dryRun, homeCountry);
+    for (std::size_t line : text.nulLines) {
+        importer.skip("Line " + std::to_string(line) + ": a zero byte; the line was not read");
+    }
     if (looksLikeVCard(text.utf8)) {
         importVCards(text.utf8, importer);
     } else if (looksLikeTextExport(text.utf8)) {
         importTextExport(text.utf8, importer);
     } else if (!importCsv(text.utf8, importer)) {
         importer.report.outcome = ImportReport::NotCompatible;
+    }
+    // The lines lost to a zero byte take their place among the others.
+    if (!text.nulLines.empty()) {
+        std::stable_sort(
+            importer.report.notAdded.begin(), importer.report.notAdded.end(),
+            [](const std::string& a, const std::string& b) { return lineOf(a) < lineOf(b); });
     }
     return importer.report;
 }
