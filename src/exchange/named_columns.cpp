@@ -468,6 +468,21 @@ NamedColumns::NamedColumns(const std::vector<std::string>& header) {
             });
         }
     }
+    // PayPal's "Shipping Address" is the whole address in one cell beside its
+    // parts in columns of their own: a shop address with no city and no postcode
+    // column is not read.
+    for (Place shop : {Place::Shipping, Place::Billing}) {
+        auto part = [&](const Column& c) {
+            return c.place == shop && (c.role == Role::City || c.role == Role::Zip);
+        };
+        if (std::none_of(columns_.begin(), columns_.end(), part)) {
+            std::erase_if(columns_, [&](const Column& c) {
+                return c.place == shop && (c.role == Role::Street || c.role == Role::Street2 ||
+                                           c.role == Role::Street3 || c.role == Role::State ||
+                                           c.role == Role::Country);
+            });
+        }
+    }
     // "Vorname;Name", "Prénom;Nom": beside a first name without a last one, the name
     // column holds the last name.
     auto has = [&](Role r) {
