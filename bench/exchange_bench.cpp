@@ -117,6 +117,30 @@ std::filesystem::path makeGoogleCsv(const std::filesystem::path& folder) {
     return path;
 }
 
+// 10,000 shop orders of two line items each, separated by semicolons after a
+// notes line: the separator and header search, the columns read by their
+// words, and the merging of an order's rows.
+std::filesystem::path makeShopOrders(const std::filesystem::path& folder) {
+    std::mt19937 random(5);
+    std::string csv =
+        "Exported orders\r\nName;Email;Lineitem name;Billing Name;Billing Address1;Billing "
+        "City;Billing Zip;Billing Province;Billing Country;Shipping Name;Shipping "
+        "Address1;Shipping Address2;Shipping City;Shipping Zip;Shipping Province;Shipping "
+        "Country;Shipping Phone\r\n";
+    for (int i = 0; i < 10000; ++i) {
+        const std::string order = "#" + std::to_string(1000 + i);
+        const std::string who = name(random, 2) + " " + name(random, 3);
+        csv += order + ";s" + std::to_string(i) + "@mail.net;Mug;" + who +
+               ";1 Pay Rd;Austin;73301;TX;US;" + who +
+               ";12 Oak St;Apt 4;Portland;97201;OR;US;503-555-0101\r\n" + order +
+               ";;Plate;;;;;;;;;;;;;;\r\n";
+    }
+    auto path = folder / "orders.csv";
+    std::ofstream(path, std::ios::binary)
+        .write(csv.data(), static_cast<std::streamsize>(csv.size()));
+    return path;
+}
+
 // 10,000 vCards 3.0 as a phone writes them, each with a small picture.
 std::filesystem::path makeVCards(const std::filesystem::path& folder) {
     std::mt19937 random(4);
@@ -168,6 +192,11 @@ void BM_Import10kGoogleLinesInto100k(benchmark::State& state) {
     importInto100k(state, "varnel-bench-google", makeGoogleCsv);
 }
 BENCHMARK(BM_Import10kGoogleLinesInto100k)->Unit(benchmark::kMillisecond);
+
+void BM_Import10kShopOrdersInto100k(benchmark::State& state) {
+    importInto100k(state, "varnel-bench-orders", makeShopOrders);
+}
+BENCHMARK(BM_Import10kShopOrdersInto100k)->Unit(benchmark::kMillisecond);
 
 void BM_Import10kVCardsInto100k(benchmark::State& state) {
     importInto100k(state, "varnel-bench-vcard", makeVCards);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/contact_import.h"
 
+#include <algorithm>
+
 #include "exchange/contact_export.h"
 #include "exchange/csv_reader.h"
 #include "exchange/duplicate_index.h"
@@ -56,9 +58,11 @@ std::string shownName(const ContactRecord& r) {
     return cp1252ToUtf8(name);
 }
 
-// "Ann Lee <ann@mail.com>", or whichever part there is.
+// "Ann Lee <ann@mail.com>", or whichever part there is; a company without a
+// person by its company.
 std::string described(const ContactRecord& r) {
     std::string text = shownName(r);
+    if (text.empty()) text = cp1252ToUtf8(r.get(Field::Company));
     const std::string email = cp1252ToUtf8(r.get(Field::Email));
     if (!email.empty()) text += (text.empty() ? "<" : " <") + email + ">";
     return text;
@@ -74,16 +78,21 @@ public:
 
     // One contact read from the file at `where` ("Line 4", "Card 2").
     void offer(const ImportValues& values, const std::string& where) {
-        const ContactRecord record = buildRecord(values, remindersOn_, keepBreaks);
+        ContactRecord record = buildRecord(values, remindersOn_, keepBreaks);
         const std::string first = record.get(Field::FirstName);
         const std::string last = record.get(Field::LastName);
         const std::string email = record.get(Field::Email);
-        if (first.empty() && last.empty() && email.empty()) {
+        const std::string company = record.get(Field::Company);
+        if (first.empty() && last.empty() && email.empty() && company.empty()) {
             skip(where + ": no name and no e-mail");
             return;
         }
-        if (std::int32_t k = index_.duplicateOf(first, last, email);
-            k > 0 && matchesRecord(known(k), first, last, email)) {
+        // A company without a person is addressed by its company line.
+        if (first.empty() && last.empty() && !company.empty()) {
+            record.set(Field::IncludeCompany, "1");
+        }
+        if (std::int32_t k = index_.duplicateOf(first, last, email, company);
+            k > 0 && matchesRecord(known(k), first, last, email, company)) {
             ++report.duplicates;
             report.notAdded.push_back(where + ": " + described(record) + ": duplicate of record " +
                                       std::to_string(k) + " (" + described(known(k)) + ")");
@@ -221,13 +230,55 @@ void importTextExport(std::string_view text, Importer& importer) {
     }
 }
 
+// Where the records begin and how they are separated: the separator and the
+// header row that read the most columns among the first lines (the first of
+// equals). Notes lines
+// before the header (LinkedIn's) are stepped over.
+struct CsvShape {
+    char separator = ',';
+    std::size_t skipped = 0;  // records before the header
+    std::size_t known = 0;    // columns the header names; 0 when none fits
+};
+
+constexpr std::size_t kHeaderSearchLines = 20;
+
+CsvShape csvShape(std::string_view text, char fixed, std::size_t sepLine) {
+    CsvShape best;
+    const char candidates[] = {',', ';', '\t', '|'};
+    for (char sep : candidates) {
+        if (fixed != 0 && sep != fixed) continue;
+        CsvReader reader(text, sep);
+        CsvRecord record;
+        if (sepLine != 0) reader.next(record);
+        for (std::size_t i = 0; i < kHeaderSearchLines && reader.next(record); ++i) {
+            if (isBlank(record.fields)) continue;
+            const ImportLayout layout = ImportLayout::recognise(record.fields);
+            if (!layout.compatible()) continue;
+            const std::size_t known = layout.knownColumns();
+            if (known > best.known) best = CsvShape{sep, i, known};
+        }
+    }
+    if (fixed != 0) best.separator = fixed;
+    return best;
+}
+
 bool importCsv(std::string_view text, Importer& importer) {
-    CsvReader reader(text);
+    std::size_t sepLineEnd = 0;
+    const char fixed = excelSeparatorLine(text, sepLineEnd);
+    const CsvShape shape = csvShape(text, fixed, sepLineEnd);
+    if (shape.known == 0) {
+        importer.report.reason = "No header row: none of the first " +
+                                 std::to_string(kHeaderSearchLines) +
+                                 " lines names a name, company or e-mail column.";
+        return false;
+    }
+    CsvReader reader(text, shape.separator);
     CsvRecord header;
-    reader.next(header);
+    if (sepLineEnd != 0) reader.next(header);
+    for (std::size_t i = 0; i <= shape.skipped; ++i) reader.next(header);
     const ImportLayout layout = ImportLayout::recognise(header.fields);
-    if (!layout.compatible()) return false;
     CsvRecord record;
+    std::string lastOrder;
     while (reader.next(record)) {
         if (isBlank(record.fields) || sameFields(record.fields, header.fields)) continue;
         const std::string where = "Line " + std::to_string(record.line);
@@ -243,9 +294,22 @@ bool importCsv(std::string_view text, Importer& importer) {
             importer.skip(where + ": no last name or no e-mail address");
             continue;
         }
+        // A shop writes one row per line item: the order's first row holds its addresses.
+        if (!values.order.empty() && values.order == lastOrder) continue;
+        lastOrder = values.order;
         importer.offer(values, where);
     }
     return true;
+}
+
+// N of a report line "Line N: ...".
+std::size_t lineOf(std::string_view reportLine) {
+    std::size_t n = 0;
+    for (std::size_t i = 5; i < reportLine.size() && reportLine[i] >= '0' && reportLine[i] <= '9';
+         ++i) {
+        n = n * 10 + static_cast<std::size_t>(reportLine[i] - '0');
+    }
+    return n;
 }
 
 }  // namespace
@@ -266,12 +330,21 @@ ImportReport importContacts(ContactFile& file, const std::filesystem::path& sour
         return report;
     }
     Importer importer(file, remindersOn, dryRun, homeCountry);
+    for (std::size_t line : text.nulLines) {
+        importer.skip("Line " + std::to_string(line) + ": a zero byte; the line was not read");
+    }
     if (looksLikeVCard(text.utf8)) {
         importVCards(text.utf8, importer);
     } else if (looksLikeTextExport(text.utf8)) {
         importTextExport(text.utf8, importer);
     } else if (!importCsv(text.utf8, importer)) {
         importer.report.outcome = ImportReport::NotCompatible;
+    }
+    // The lines lost to a zero byte take their place among the others.
+    if (!text.nulLines.empty()) {
+        std::stable_sort(
+            importer.report.notAdded.begin(), importer.report.notAdded.end(),
+            [](const std::string& a, const std::string& b) { return lineOf(a) < lineOf(b); });
     }
     return importer.report;
 }

@@ -19,6 +19,8 @@ struct ImportReport {
         NotText,        // the file holds binary data
     };
     Outcome outcome = Completed;
+    // Why a file was not read, when the outcome alone does not say it; UTF-8.
+    std::string reason;
     std::int32_t imported = 0;
     std::int32_t duplicates = 0;
     std::int32_t skipped = 0;

@@ -67,6 +67,16 @@ std::string fittedPhone(std::string_view phone, Field field) {
     return p;
 }
 
+// "#1001" or "1001": a shop's order number, not a person's name.
+bool looksLikeOrderNumber(std::string_view text) {
+    text = trimSpaces(text);
+    if (text.starts_with('#')) {
+        text.remove_prefix(1);
+        return !text.empty() && text.find(' ') == std::string_view::npos;
+    }
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 }  // namespace
 
 bool AddressParts::empty() const {
@@ -140,15 +150,49 @@ void splitFullName(std::string_view full, std::string& first, std::string& last)
 }
 
 void partsToValues(const ContactParts& p, ImportValues& v) {
+    std::string fullName = p.fullName;
+    v.order = trimmed(p.order);
+    if (looksLikeOrderNumber(fullName)) {
+        if (v.order.empty()) v.order = trimmed(fullName);
+        fullName.clear();
+    }
+    // A shop order: the shipping address and its name, else the billing ones.
+    const ShopParty* party = !p.shipping.address.empty()  ? &p.shipping
+                             : !p.billing.address.empty() ? &p.billing
+                                                          : nullptr;
     std::string first = trimmed(p.first);
     std::string last = trimmed(p.last);
-    if (first.empty() && last.empty()) splitFullName(p.fullName, first, last);
+    if (party) {
+        std::string partyFirst = trimmed(party->first);
+        std::string partyLast = trimmed(party->last);
+        if (partyFirst.empty() && partyLast.empty()) {
+            splitFullName(party->fullName, partyFirst, partyLast);
+        }
+        if (!partyFirst.empty() || !partyLast.empty()) {
+            first = partyFirst;
+            last = partyLast;
+        }
+    }
+    if (first.empty() && last.empty()) splitFullName(fullName, first, last);
     v.assign(Field::FirstName, first);
     v.assign(Field::LastName, last);
     v.assign(Field::MI, trimmed(p.middle));
     v[Field::MI] = std::string(leftOf(v[Field::MI], 1));
 
-    const AddressParts& a = chosenAddress(p);
+    AddressParts a = party ? party->address : chosenAddress(p);
+    // Etsy writes "Street 1" without its "Ship" beside "Ship City".
+    if (party && trimmed(a.street).empty()) {
+        const AddressParts& plain = chosenAddress(p);
+        for (auto [to, from] : {std::pair{&a.street, &plain.street},
+                                {&a.street2, &plain.street2},
+                                {&a.street3, &plain.street3},
+                                {&a.city, &plain.city},
+                                {&a.state, &plain.state},
+                                {&a.zip, &plain.zip},
+                                {&a.country, &plain.country}}) {
+            if (trimmed(*to).empty()) *to = *from;
+        }
+    }
     std::string street = trimmed(a.street);
     std::string street2;
     if (std::size_t br = street.find_first_of("\r\n"); br != std::string::npos) {
@@ -166,6 +210,11 @@ void partsToValues(const ContactParts& p, ImportValues& v) {
 
     std::string home = phoneRule(fittedPhone(p.homePhone, Field::HomePhone), false);
     if (home.empty()) home = phoneRule(fittedPhone(p.otherPhone, Field::HomePhone), false);
+    for (const ShopParty* shop : {party, &p.shipping, &p.billing}) {
+        if (home.empty() && party && shop) {
+            home = phoneRule(fittedPhone(shop->phone, Field::HomePhone), false);
+        }
+    }
     v.assign(Field::HomePhone, home);
     v.assign(Field::CellPhone, phoneRule(fittedPhone(p.cellPhone, Field::CellPhone), false));
     // The work phone is kept as written, as the program's own export keeps it.
@@ -186,7 +235,8 @@ void partsToValues(const ContactParts& p, ImportValues& v) {
     }
     v.assign(Field::Category, trimmed(categories));
     v.assign(Field::Notes, trimmed(p.notes));
-    v.assign(Field::Company, trimmed(p.company));
+    v.assign(Field::Company, party && !trimmed(party->company).empty() ? trimmed(party->company)
+                                                                       : trimmed(p.company));
     v[Field::IncludeCompany] = p.includeCompany == "0" ? "0" : "1";
 
     cleanPlace(v);

@@ -23,6 +23,16 @@ struct AddressParts {
     bool empty() const;
 };
 
+// One address of a shop order, with the name and company it is for.
+struct ShopParty {
+    std::string first;
+    std::string last;
+    std::string fullName;
+    std::string company;
+    std::string phone;
+    AddressParts address;
+};
+
 struct ContactParts {
     std::string first;
     std::string middle;
@@ -41,6 +51,11 @@ struct ContactParts {
     std::vector<std::string> categories;
     std::string notes;
     std::string includeCompany;  // "0" or "1" when the file says; else "1"
+    // A shop order: its number and its addresses. The shipping address is the
+    // contact's when it has one, else the billing one.
+    std::string order;
+    ShopParty shipping;
+    ShopParty billing;
 };
 
 // Fills every working value from `parts` and cleans them by the import's
@@ -48,7 +63,8 @@ struct ContactParts {
 // phones kept as written when they fit their field (tidied as the contact
 // form tidies them when they do not), home and cell phones only when they end
 // in four digits; the state upper-cased;
-// place fields holding what no place holds are dropped.
+// place fields holding what no place holds are dropped. An order number
+// ("#1001") is never a name.
 void partsToValues(const ContactParts& parts, ImportValues& values);
 
 // The stored birthdate of a birthday as exports write it: YYYY-MM-DD,

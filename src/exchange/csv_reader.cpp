@@ -32,6 +32,19 @@ std::size_t findStop(std::string_view text, std::size_t from, char a, char b) {
 
 }  // namespace
 
+char excelSeparatorLine(std::string_view text, std::size_t& lineEnd) {
+    if (text.size() < 5 || (text.substr(0, 4) != "sep=" && text.substr(0, 4) != "SEP=")) return 0;
+    const char sep = text[4];
+    std::size_t at = 5;
+    if (sep == '\r' || sep == '\n') return 0;
+    while (at < text.size() && (text[at] == ' ' || text[at] == sep)) ++at;
+    if (at < text.size() && text[at] == '\r') ++at;
+    if (at < text.size() && text[at] == '\n') ++at;
+    if (at < text.size() && at > 0 && text[at - 1] != '\n' && text[at - 1] != '\r') return 0;
+    lineEnd = at;
+    return sep;
+}
+
 bool CsvReader::next(CsvRecord& record) {
     if (pos_ >= text_.size()) return false;
     const std::size_t start = pos_;
@@ -84,17 +97,17 @@ bool CsvReader::parse(CsvRecord& record, bool quotesAreLiteral) {
                 ++i;
             }
             if (!closed) return false;
-            // Text between the closing quote and the next comma stays with the value.
-            std::size_t stop = findStop(text_, i, ',', ',');
+            // Text between the closing quote and the next separator stays with the value.
+            std::size_t stop = findStop(text_, i, separator_, separator_);
             field.append(text_.substr(i, stop - i));
             i = stop;
         } else {
-            std::size_t stop = findStop(text_, i, ',', ',');
+            std::size_t stop = findStop(text_, i, separator_, separator_);
             field.append(text_.substr(i, stop - i));
             i = stop;
         }
         record.fields.push_back(field);
-        if (i < n && text_[i] == ',') {
+        if (i < n && text_[i] == separator_) {
             ++i;
             continue;
         }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Records of comma-separated text as RFC 4180 writes them: a value in double
-// quotes holds commas, doubled quotes and line breaks. Records end at CR LF,
-// LF or a lone CR outside quotes.
+// Records of separated text as RFC 4180 writes them, with a comma, semicolon,
+// tab or "|" between values: a value in double quotes holds separators,
+// doubled quotes and line breaks. Records end at CR LF, LF or a lone CR
+// outside quotes.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -24,9 +25,14 @@ bool startsAsFormula(std::string_view value);
 // `value` without the apostrophe the export put before a formula-like cell.
 std::string withoutFormulaGuard(std::string value);
 
+// The separator an Excel "sep=;" first line names, or 0; `lineEnd` is where
+// the text after that line begins.
+char excelSeparatorLine(std::string_view text, std::size_t& lineEnd);
+
 class CsvReader {
 public:
-    explicit CsvReader(std::string_view text) : text_(text) {}
+    explicit CsvReader(std::string_view text, char separator = ',')
+        : text_(text), separator_(separator) {}
 
     // The next record; false at the end of the text.
     bool next(CsvRecord& record);
@@ -42,6 +48,7 @@ private:
     bool parse(CsvRecord& record, bool quotesAreLiteral);
 
     std::string_view text_;
+    char separator_;
     std::size_t pos_ = 0;
     std::size_t line_ = 1;
 };

@@ -53,9 +53,9 @@ ImportResult importContactsFile(ContactFile& file, const std::filesystem::path& 
         result.appended = report.imported;
         switch (report.outcome) {
             case ImportReport::NotCompatible:
-                dialogs.messageBox("No contacts imported",
-                                   "CSV file not compatible with import function.",
-                                   Icon::Information, Buttons::Ok);
+                dialogs.messageBoxWithDetails("No contacts imported",
+                                              "CSV file not compatible with import function.",
+                                              report.reason, Icon::Information, Buttons::Ok);
                 result.outcome = ImportResult::NotCompatible;
                 return result;
             case ImportReport::NotText:

@@ -20,8 +20,12 @@ public:
 
     // 1, 2 or 4 for a positional layout, 0 when read by column names.
     int number() const { return number_; }
-    // False when no column names a first, last or whole name or an e-mail.
+    // False when no column names a first, last or whole name, a company or an e-mail.
     bool compatible() const { return number_ != 0 || names_->compatible(); }
+    // How many columns the layout reads: what tells a header from a notes line.
+    std::size_t knownColumns() const {
+        return number_ != 0 ? header_.size() : names_->knownColumns();
+    }
 
     // Assigns and cleans the values of one record; false when the layout's
     // own rule skips it (Windows Live: no last name or no e-mail).

@@ -124,6 +124,39 @@ int openSource(const std::filesystem::path& path) {
     return fd;
 }
 
+// A text file with a stray zero byte here and there: the lines that hold
+// one are emptied (and named), the others kept. False when the zero bytes are
+// those of a binary file: in the first line, or in more than a quarter of them.
+bool dropNulLines(std::string_view b, std::vector<std::size_t>& nulLines, std::string& out) {
+    std::size_t lines = 0;
+    std::string cleaned;
+    cleaned.reserve(b.size());
+    for (std::size_t start = 0; start < b.size();) {
+        std::size_t end = b.find('\n', start);
+        end = end == std::string_view::npos ? b.size() : end + 1;
+        const std::string_view line = b.substr(start, end - start);
+        ++lines;
+        if (line.find('\0') != std::string_view::npos) {
+            if (lines == 1) return false;
+            nulLines.push_back(lines);
+            if (line.ends_with("\r\n")) {
+                cleaned += "\r\n";
+            } else if (line.ends_with('\n')) {
+                cleaned += '\n';
+            }
+        } else {
+            cleaned.append(line);
+        }
+        start = end;
+    }
+    if (nulLines.size() * 4 > lines) {
+        nulLines.clear();
+        return false;
+    }
+    out = std::move(cleaned);
+    return true;
+}
+
 }  // namespace
 
 void checkImportSource(const std::filesystem::path& path) { ::close(openSource(path)); }
@@ -156,6 +189,7 @@ std::string readWholeFile(const std::filesystem::path& path) {
 ImportText decodeImportText(const std::string& bytes) {
     ImportText text;
     std::string_view b(bytes);
+    std::string withoutNuls;
     if (b.starts_with("\xFF\xFE") || b.starts_with("\xFE\xFF")) {
         const bool little = b[0] == '\xFF';
         text.encoding = little ? TextEncoding::Utf16Le : TextEncoding::Utf16Be;
@@ -170,8 +204,11 @@ ImportText decodeImportText(const std::string& bytes) {
             if (text.utf8.find('\0') == std::string::npos) return text;
             text.utf8.clear();
         }
-        text.binary = true;
-        return text;
+        if (!dropNulLines(b, text.nulLines, withoutNuls)) {
+            text.binary = true;
+            return text;
+        }
+        b = withoutNuls;
     }
     if (isValidUtf8(b)) {
         text.utf8.assign(b);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace varnel {
 
@@ -13,6 +14,8 @@ struct ImportText {
     std::string utf8;
     TextEncoding encoding = TextEncoding::Utf8;
     bool binary = false;  // not text at all: nothing was decoded
+    // Lines (from 1) emptied for a zero byte they held, in order.
+    std::vector<std::size_t> nulLines;
 };
 
 // The most an import reads: far above any address-book export (a million
@@ -29,7 +32,9 @@ void checkImportSource(const std::filesystem::path& path);
 // UTF-8 with or without a byte-order mark, UTF-16 with one (or, without one,
 // when its zero bytes show it plainly), Windows-1252 otherwise. A file that is
 // not valid UTF-8 as a whole is decided line by line, so that a file pieced
-// together from both keeps its accents. Zero bytes anywhere else mean binary.
+// together from both keeps its accents. A line holding a zero byte elsewhere
+// is emptied and named; zero bytes in the first line or in more than a
+// quarter of the lines mean binary.
 ImportText decodeImportText(const std::string& bytes);
 
 // Every byte sequence valid UTF-8 (ASCII included).

@@ -26,6 +26,8 @@ public:
 
     // ISO code of the country whose contacts have no country written.
     std::string homeCountry = "US";
+    // The shop order the contact came from; rows of one order give one contact.
+    std::string order;
     // What the place rules could not keep, one line each (UTF-8).
     std::vector<std::string> placeNotes;
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/named_columns.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "text/strings.h"
@@ -134,15 +135,262 @@ std::string lower(std::string_view text) {
 
 Place placeOfLabel(std::string_view label) {
     std::string l = lower(label);
-    if (l.find("home") != std::string::npos) return Place::Home;
+    if (l.find("home") != std::string::npos || l.find("personal") != std::string::npos) {
+        return Place::Home;
+    }
     if (l.find("work") != std::string::npos || l.find("business") != std::string::npos) {
         return Place::Work;
     }
     return Place::Other;
 }
 
+bool hasDigit(std::string_view v) { return v.find_first_of("0123456789") != v.npos; }
+
+bool confirms(Role role, std::string_view value) {
+    switch (role) {
+        case Role::Email:
+            return value.find('@') != std::string_view::npos;
+        case Role::Zip:
+        case Role::HomePhone:
+        case Role::CellPhone:
+        case Role::WorkPhone:
+        case Role::OtherPhone:
+            return hasDigit(value);
+        default:
+            return true;
+    }
+}
+
 void setOnce(std::string& target, std::string_view value) {
     if (target.empty()) target = std::string(trimSpaces(value));
+}
+
+// The words of a header name, lower case and without accents, digits apart:
+// "Straße 2" -> {"strasse", "2"}, "E-Mail-Adresse" -> {"email", "adresse"}.
+std::vector<std::string> wordsOf(std::string_view name) {
+    std::vector<std::string> words;
+    std::string word;
+    auto flush = [&] {
+        if (!word.empty()) words.push_back(std::move(word));
+        word.clear();
+    };
+    auto add = [&](char c) {
+        const bool digit = c >= '0' && c <= '9';
+        if (!word.empty() && digit != (word.back() >= '0' && word.back() <= '9')) flush();
+        word += c;
+    };
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        if (c == 0xC3 && i + 1 < name.size()) {
+            // Latin-1 letters as UTF-8 writes them: the accent goes.
+            const auto l = static_cast<unsigned char>(name[++i]) | 0x20;  // lower case
+            static constexpr std::string_view kBase = "aaaaaaeceeeeiiiidnooooo/ouuuuyty";
+            if (name[i] == '\x9F') {
+                add('s');
+                add('s');
+            } else if (l >= 0xA0 && l <= 0xBF && kBase[l - 0xA0] != '/') {
+                add(kBase[l - 0xA0]);
+            } else {
+                flush();
+            }
+        } else if (c >= 'A' && c <= 'Z') {
+            add(static_cast<char>(c - 'A' + 'a'));
+        } else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
+            add(static_cast<char>(c));
+        } else {
+            flush();
+        }
+    }
+    flush();
+    // "E-Mail" and "e mail" are one word.
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        if (words[i] == "e" && words[i + 1].starts_with("mail")) {
+            words[i] += words[i + 1];
+            words.erase(words.begin() + static_cast<long>(i) + 1);
+        }
+    }
+    return words;
+}
+
+bool anyOf(const std::vector<std::string>& words, std::initializer_list<std::string_view> set) {
+    return std::any_of(words.begin(), words.end(), [&](const std::string& w) {
+        return std::find(set.begin(), set.end(), w) != set.end();
+    });
+}
+
+// A word that begins with one of `stems` ("telefonnummer", "strassenname").
+bool anyStem(const std::vector<std::string>& words, std::initializer_list<std::string_view> stems) {
+    return std::any_of(words.begin(), words.end(), [&](const std::string& w) {
+        return std::any_of(stems.begin(), stems.end(),
+                           [&](std::string_view s) { return w.starts_with(s); });
+    });
+}
+
+// What a header name off the vocabulary means by its words, in English,
+// German, French, Dutch, Spanish, Italian and Portuguese; None when its words
+// say nothing sure. A long text (a notes line before the header) means nothing.
+NamedColumns::Column meaningByWords(std::string_view headerName) {
+    NamedColumns::Column c;
+    c.guessed = true;
+    std::vector<std::string> w = wordsOf(headerName);
+    std::size_t spaced = 1;  // "State/Province/Region" is one
+    for (std::size_t i = 1; i < headerName.size(); ++i) {
+        if (headerName[i] == ' ' && headerName[i - 1] != ' ') ++spaced;
+    }
+    if (w.empty() || spaced > 5 || headerName.size() > 80) return c;
+    // Google's old "Section 1 - Address": the group's place is in its "Description".
+    bool section = false;
+    if (w.size() >= 3 && w[0] == "section" &&
+        w[1].find_first_not_of("0123456789") == std::string::npos) {
+        c.group = std::stoi(w[1].substr(0, 6));
+        w.erase(w.begin(), w.begin() + 2);
+        section = true;
+        if (anyOf(w, {"description"})) {
+            c.role = Role::AddressLabel;
+            c.place = Place::Labelled;
+            return c;
+        }
+    }
+    // A shop order's addresses: "Shipping Address1", "Ship To City", "City (Billing)".
+    Place shop = Place::None;
+    auto drop = [&](std::initializer_list<std::string_view> set) {
+        const auto before = w.size();
+        std::erase_if(w, [&](const std::string& x) {
+            return std::find(set.begin(), set.end(), x) != set.end();
+        });
+        return w.size() != before;
+    };
+    if (drop({"shipping", "ship", "delivery", "recipient", "lieferung", "lieferadresse",
+              "livraison", "envio", "spedizione"})) {
+        shop = Place::Shipping;
+    } else if (drop({"billing", "bill", "invoice", "rechnung", "rechnungsadresse", "facturation",
+                     "factura", "fatturazione"})) {
+        shop = Place::Billing;
+    }
+    if (shop != Place::None) {
+        drop({"to"});
+        if (w.empty()) return c;
+    }
+    if (anyOf(w, {"order", "bestellung", "commande", "pedido", "ordine", "bestelling"}) ||
+        (w.size() == 2 && w[0] == "sales" && w[1] == "record")) {
+        if (w.size() == 1 ||
+            anyOf(w, {"id", "number", "no", "nr", "nummer", "numero", "name", "record"})) {
+            c.role = Role::Order;
+        }
+        return c;
+    }
+    // Words that make a column something a record has no field for.
+    if (anyOf(w, {"fax",       "telefax",   "pager",     "url",        "web",      "website",
+                  "homepage",  "im",        "skype",     "title",      "titel",    "titre",
+                  "position",  "job",       "gender",    "geschlecht", "yomi",     "phonetic",
+                  "prefix",    "suffix",    "maiden",    "nickname",   "screen",   "department",
+                  "abteilung", "manager",   "assistant", "spouse",     "children", "car",
+                  "radio",     "tty",       "tdd",       "callback",   "telex",    "label",
+                  "type",      "formatted", "lineitem",  "item",       "product",  "sku",
+                  "vendor",    "discount",  "tax",       "payment",    "refund",   "method",
+                  "status",    "cost",      "price",     "total",      "currency"})) {
+        return c;
+    }
+    Place place = Place::None;
+    if (anyOf(w, {"home", "private", "privat", "personal", "domicile", "maison", "thuis", "prive",
+                  "casa", "particular", "personnel", "personale", "residencial"})) {
+        place = Place::Home;
+    } else if (anyOf(w, {"work", "business", "office", "geschaftlich", "dienstlich", "buro",
+                         "arbeit", "travail", "professionnel", "bureau", "werk", "zakelijk",
+                         "trabajo", "oficina", "lavoro", "ufficio", "trabalho", "comercial"})) {
+        place = Place::Work;
+    } else if (anyOf(w, {"other", "andere", "sonstige", "weitere", "autre", "overig", "otro",
+                         "altro", "outro"})) {
+        place = Place::Other;
+    }
+    const bool second = anyOf(w, {"2", "3"}) && !anyOf(w, {"1"});
+    const bool company =
+        anyOf(w, {"company", "organization", "organisation", "firma", "firm", "unternehmen",
+                  "societe", "entreprise", "bedrijf", "empresa", "azienda", "organizacion",
+                  "organizzazione", "organizacao", "employer", "arbeitgeber"});
+    if (shop != Place::None) place = shop;
+    auto address = [&](Role role) {
+        c.role = role;
+        c.place = company && place == Place::None ? Place::Work : place;
+        if (c.place == Place::None) c.place = Place::Home;
+        if (section) c.place = Place::Labelled;
+        return c;
+    };
+    if ((anyStem(w, {"email", "mail", "courriel", "correo"}) || anyOf(w, {"posta"})) &&
+        !anyOf(w, {"mailing"})) {
+        c.role = Role::Email;
+        return c;
+    }
+    if (anyStem(w, {"mobil", "handy", "cell", "portable", "movil", "gsm", "natel"})) {
+        c.role = Role::CellPhone;
+        return c;
+    }
+    if (anyStem(w, {"phone", "tel"})) {
+        c.role = place == Place::Home   ? Role::HomePhone
+                 : place == Place::Work ? Role::WorkPhone
+                                        : Role::OtherPhone;
+        c.place = shop;
+        return c;
+    }
+    if (anyOf(w, {"birthday", "birthdate", "birth", "geburtstag", "geburtsdatum", "anniversaire",
+                  "naissance", "verjaardag", "geboortedatum", "cumpleanos", "nacimiento",
+                  "compleanno", "nascita", "aniversario", "nascimento", "dob"})) {
+        c.role = Role::Birthday;
+        return c;
+    }
+    if (anyOf(w, {"notes", "note", "notizen", "notiz", "bemerkung", "bemerkungen", "anmerkungen",
+                  "kommentar", "remarques", "commentaire", "commentaires", "opmerkingen",
+                  "notities", "notas", "nota", "commenti", "observaciones", "observacoes"})) {
+        c.role = Role::Notes;
+        return c;
+    }
+    // Postal code before the address: "Postal Code" is a code, "Postal Address" a street.
+    if (anyOf(w, {"zip", "zipcode", "plz", "postleitzahl", "postcode", "postcodes", "cap", "cep",
+                  "cp", "codigopostal", "codepostal", "postalcode", "postnummer"}) ||
+        (anyOf(w, {"postal", "post", "postale"}) && anyOf(w, {"code", "codigo", "codice"}))) {
+        return address(Role::Zip);
+    }
+    if (anyOf(w, {"country", "land", "pays", "pais", "paese", "nazione", "nation"})) {
+        return address(Role::Country);
+    }
+    if (anyOf(w, {"state", "province", "provinz", "region", "county", "bundesland", "departement",
+                  "provincie", "provincia", "estado", "regione", "distrito", "canton", "kanton"})) {
+        return address(Role::State);
+    }
+    if (anyOf(w, {"city",      "town",       "ort",       "stadt",      "wohnort", "ville",
+                  "localite",  "commune",    "plaats",    "woonplaats", "stad",    "ciudad",
+                  "localidad", "poblacion",  "municipio", "citta",      "comune",  "localita",
+                  "cidade",    "localidade", "locality",  "suburb"})) {
+        return address(Role::City);
+    }
+    if (anyOf(w, {"adresszusatz", "zusatz", "complement", "toevoeging", "extended"})) {
+        return address(Role::Street2);
+    }
+    if (anyStem(w, {"street", "strasse", "adress", "address", "straat"}) ||
+        anyOf(w, {"addr", "adres", "direccion", "calle", "indirizzo", "via", "endereco", "morada",
+                  "rua", "rue"})) {
+        return address(second ? (anyOf(w, {"3"}) ? Role::Street3 : Role::Street2) : Role::Street);
+    }
+    c.place = shop;
+    if (company) {
+        c.role = Role::Company;
+        return c;
+    }
+    if (anyOf(w, {"first", "given", "forename", "vorname", "rufname", "prenom", "voornaam",
+                  "nombre", "nome", "primeiro", "voornamen"}) &&
+        !anyOf(w, {"completo", "complet", "full"})) {
+        c.role = Role::First;
+    } else if (anyOf(w, {"middle", "initial", "initiale", "tussenvoegsel"})) {
+        c.role = Role::Middle;
+    } else if (anyOf(w, {"last", "family", "surname", "nachname", "familienname", "nom",
+                         "achternaam", "apellido", "apellidos", "cognome", "sobrenome", "apelido",
+                         "famille", "famiglia"}) &&
+               !anyOf(w, {"complet", "full", "display"})) {
+        c.role = Role::Last;
+    } else if (anyOf(w, {"name", "naam", "nom", "nombre", "nome", "contact", "kontakt"})) {
+        c.role = Role::FullName;
+    }
+    return c;
 }
 
 }  // namespace
@@ -164,7 +412,7 @@ NamedColumns::Column NamedColumns::roleOf(std::string_view headerName) {
     }
     std::string kind, part;
     int group = 0;
-    if (!splitGroup(name, kind, group, part)) return c;
+    if (!splitGroup(name, kind, group, part)) return meaningByWords(headerName);
     c.group = group;
     if (kind == "email" && part == "value") {
         c.role = Role::Email;
@@ -191,7 +439,9 @@ NamedColumns::Column NamedColumns::roleOf(std::string_view headerName) {
         else if (part == "country")
             c.role = Role::Country;
     }
-    return c;
+    // Google's own groups ("Address 1 - Formatted") are read by the rules above only.
+    const bool googleGroup = kind != "section" && headerName.find(" - ") != std::string_view::npos;
+    return c.role == Role::None && !googleGroup ? meaningByWords(headerName) : c;
 }
 
 NamedColumns::NamedColumns(const std::vector<std::string>& header) {
@@ -201,8 +451,50 @@ NamedColumns::NamedColumns(const std::vector<std::string>& header) {
         c.index = i;
         columns_.push_back(c);
         if (c.role == Role::First || c.role == Role::Last || c.role == Role::FullName ||
-            c.role == Role::Email) {
+            c.role == Role::Email || c.role == Role::Company) {
             compatible_ = true;
+        }
+    }
+    // Shopify writes "Shipping Street" (both lines in one) beside "Shipping Address1":
+    // the numbered one is read.
+    for (Place shop : {Place::Shipping, Place::Billing}) {
+        auto numbered = [&](const Column& c) {
+            return c.role == Role::Street && c.place == shop &&
+                   header[c.index].find('1') != std::string::npos;
+        };
+        if (std::any_of(columns_.begin(), columns_.end(), numbered)) {
+            std::erase_if(columns_, [&](const Column& c) {
+                return c.role == Role::Street && c.place == shop && !numbered(c);
+            });
+        }
+    }
+    // PayPal's "Shipping Address" is the whole address in one cell beside its
+    // parts in columns of their own: a shop address with no city and no postcode
+    // column is not read.
+    for (Place shop : {Place::Shipping, Place::Billing}) {
+        auto part = [&](const Column& c) {
+            return c.place == shop && (c.role == Role::City || c.role == Role::Zip);
+        };
+        if (std::none_of(columns_.begin(), columns_.end(), part)) {
+            std::erase_if(columns_, [&](const Column& c) {
+                return c.place == shop && (c.role == Role::Street || c.role == Role::Street2 ||
+                                           c.role == Role::Street3 || c.role == Role::State ||
+                                           c.role == Role::Country);
+            });
+        }
+    }
+    // "Vorname;Name", "Prénom;Nom": beside a first name without a last one, the name
+    // column holds the last name.
+    auto has = [&](Role r) {
+        return std::any_of(columns_.begin(), columns_.end(),
+                           [&](const Column& c) { return c.role == r; });
+    };
+    if (has(Role::First) && !has(Role::Last)) {
+        for (Column& c : columns_) {
+            if (c.role == Role::FullName) {
+                c.role = Role::Last;
+                break;
+            }
         }
     }
 }
@@ -228,6 +520,8 @@ ContactParts NamedColumns::read(const std::vector<std::string>& fields) const {
         const std::string_view full = cell(c.index);
         if (trimSpaces(full).empty()) continue;
         const std::string_view value = firstValue(full);
+        // A column read by its words must hold what it was taken for.
+        if (c.guessed && !confirms(c.role, value)) continue;
         AddressParts* address = nullptr;
         Place place = c.place == Place::Labelled
                           ? placeOfLabel(labelOf(Role::AddressLabel, c.group))
@@ -238,18 +532,25 @@ ContactParts NamedColumns::read(const std::vector<std::string>& fields) const {
             address = &p.work;
         else if (place == Place::Other)
             address = &p.other;
+        ShopParty* party = place == Place::Shipping  ? &p.shipping
+                           : place == Place::Billing ? &p.billing
+                                                     : nullptr;
+        if (party) address = &party->address;
         switch (c.role) {
             case Role::First:
-                setOnce(p.first, value);
+                setOnce(party ? party->first : p.first, value);
                 break;
             case Role::Middle:
                 setOnce(p.middle, value);
                 break;
             case Role::Last:
-                setOnce(p.last, value);
+                setOnce(party ? party->last : p.last, value);
                 break;
             case Role::FullName:
-                setOnce(p.fullName, value);
+                setOnce(party ? party->fullName : p.fullName, value);
+                break;
+            case Role::Order:
+                setOnce(p.order, value);
                 break;
             case Role::Email:
                 p.emails.emplace_back(trimSpaces(value));
@@ -264,7 +565,7 @@ ContactParts NamedColumns::read(const std::vector<std::string>& fields) const {
                 setOnce(p.workPhone, value);
                 break;
             case Role::OtherPhone:
-                setOnce(p.otherPhone, value);
+                setOnce(party ? party->phone : p.otherPhone, value);
                 break;
             case Role::PhoneValue: {
                 std::string label = lower(labelOf(Role::PhoneLabel, c.group));
@@ -286,7 +587,7 @@ ContactParts NamedColumns::read(const std::vector<std::string>& fields) const {
                 break;
             }
             case Role::Company:
-                setOnce(p.company, value);
+                setOnce(party ? party->company : p.company, value);
                 break;
             case Role::Birthday:
                 setOnce(p.birthdate, birthdateFromText(value));

@@ -3,7 +3,8 @@
 // Reading a CSV file by the names of its columns, whatever their order: the
 // header names that address books and e-mail services write for each field
 // (Google Contacts old and new, Outlook, Outlook.com, Thunderbird, Yahoo, a
-// plain name-and-e-mail list, this program's own export).
+// plain name-and-e-mail list, this program's own export), and any other name
+// by its words in seven languages ("E-Mail privat", "Straße", "Code postal").
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -17,8 +18,9 @@ class NamedColumns {
 public:
     explicit NamedColumns(const std::vector<std::string>& header);
 
-    // A column names a first, last or whole name, or an e-mail address.
+    // A column names a first, last or whole name, a company or an e-mail address.
     bool compatible() const { return compatible_; }
+    std::size_t knownColumns() const { return columns_.size(); }
 
     ContactParts read(const std::vector<std::string>& fields) const;
 
@@ -50,14 +52,17 @@ public:
         PhoneLabel,    // "Phone 1 - Label": the kind of the group's number
         PhoneValue,    // "Phone 1 - Value"
         AddressLabel,  // "Address 1 - Label": the kind of the group's address
+        Order,         // a shop's order number
     };
-    enum class Place { None, Home, Work, Other, Labelled };
+    // Shipping and Billing: a shop order's addresses, each with its own name.
+    enum class Place { None, Home, Work, Other, Labelled, Shipping, Billing };
 
     struct Column {
         Role role = Role::None;
         Place place = Place::None;
         int group = 0;  // the number of a "Phone 1 - ..." or "Address 1 - ..." group
         std::size_t index = 0;
+        bool guessed = false;  // read by its words: its values must confirm it
     };
     // What a header name stands for.
     static Column roleOf(std::string_view headerName);

@@ -137,6 +137,35 @@ void parseHead(std::string_view head, Property& p) {
     }
 }
 
+std::size_t unescapedSemicolons(std::string_view text) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\')
+            ++i;
+        else if (text[i] == ';')
+            ++n;
+    }
+    return n;
+}
+
+// A writer that leaves a colon in an unquoted parameter (ADR;LABEL=Suite: 5:...),
+// or a quote open, ends the head too early or never: an address value has six
+// ";", so the head ends at the last colon that leaves them all to the value.
+void reparseAddress(std::string_view head, bool hadColon, Property& p) {
+    const std::string whole = std::string(head) + (hadColon ? ":" : "") + p.value;
+    const std::size_t first = hadColon ? head.size() : std::string::npos;
+    std::size_t chosen = std::string::npos;
+    for (std::size_t i = whole.find(':'); i != std::string::npos; i = whole.find(':', i + 1)) {
+        if (unescapedSemicolons(std::string_view(whole).substr(i + 1)) < 6) break;
+        chosen = i;
+    }
+    if (chosen == std::string::npos || chosen == first) return;
+    Property fixed;
+    parseHead(std::string_view(whole).substr(0, chosen), fixed);
+    fixed.value = whole.substr(chosen + 1);
+    p = std::move(fixed);
+}
+
 int hexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -212,6 +241,49 @@ bool hasType(const Property& p, std::string_view type) {
 }
 
 enum class Kind { Home, Work, Cell, Other, Skip };
+
+// A whole address written into the extended address, one line each: the
+// street first; then, from the end, a country (a line without digits), the
+// place line ("Springfield, IL 62701" or "10115 Berlin"), and what lies
+// between as the second street line.
+void splitAddressLines(const std::string& text, AddressParts& target) {
+    std::vector<std::string> lines;
+    for (std::string_view l : splitOutsideQuotes(text, '\n')) {
+        if (!trimSpaces(l).empty()) lines.emplace_back(trimSpaces(l));
+    }
+    std::string poBox = std::move(target.street3);
+    target = AddressParts();
+    target.street3 = std::move(poBox);
+    if (lines.empty()) return;
+    const auto digits = [](std::string_view l) { return l.find_first_of("0123456789") != l.npos; };
+    target.street = lines.front();
+    std::size_t end = lines.size();
+    if (end > 2 && !digits(lines[end - 1])) target.country = lines[--end];
+    if (end > 1) {
+        const std::string_view place = lines[--end];
+        if (const std::size_t comma = place.find(','); comma != place.npos) {
+            target.city = std::string(trimSpaces(place.substr(0, comma)));
+            const std::string_view rest = trimSpaces(place.substr(comma + 1));
+            const std::size_t space = rest.find(' ');
+            if (space != rest.npos && digits(rest.substr(space))) {
+                target.state = std::string(rest.substr(0, space));
+                target.zip = std::string(trimSpaces(rest.substr(space)));
+            } else {
+                target.state = std::string(rest);
+            }
+        } else if (const std::size_t space = place.find(' ');
+                   space != place.npos && digits(place.substr(0, space))) {
+            target.zip = std::string(place.substr(0, space));
+            target.city = std::string(trimSpaces(place.substr(space)));
+        } else {
+            target.city = std::string(place);
+        }
+    }
+    for (std::size_t i = 1; i < end; ++i) {
+        if (!target.street2.empty()) target.street2 += ' ';
+        target.street2 += lines[i];
+    }
+}
 
 // What a card's properties hold before the preferred one of each kind is chosen.
 struct CardBuilder {
@@ -290,6 +362,11 @@ struct CardBuilder {
             target.state = part(c->address, 4);
             target.zip = part(c->address, 5);
             target.country = part(c->address, 6);
+            // A whole address written into the extended address: its lines.
+            if (trimSpaces(target.street).empty() && trimSpaces(target.city).empty() &&
+                target.street2.find('\n') != std::string::npos) {
+                splitAddressLines(std::string(target.street2), target);
+            }
         };
         address(Kind::Home, parts.home);
         address(Kind::Work, parts.work);
@@ -403,6 +480,11 @@ std::vector<VCard> readVCards(std::string_view utf8) {
             } else {
                 break;
             }
+        }
+        if (p.name == "ADR") {
+            const std::string_view head =
+                physical.substr(0, colon == std::string_view::npos ? physical.size() : colon);
+            reparseAddress(head, colon != std::string_view::npos, p);
         }
         if (p.name == "BEGIN" && equalsIgnoringCase(trimSpaces(p.value), "VCARD")) {
             if (open) close(false);

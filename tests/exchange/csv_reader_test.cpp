@@ -85,6 +85,26 @@ TEST(CsvReader, ValuesLongerThanAnyBufferStayWhole) {
     EXPECT_EQ(recordsOf(big + "\r\n\"" + big + "\""), (Records{{big}, {big}}));
 }
 
+TEST(CsvReader, OtherSeparatorsAndExcelsSepLine) {
+    CsvReader reader("a;\"b;c\",d\r\n;", ';');
+    CsvRecord record;
+    ASSERT_TRUE(reader.next(record));
+    EXPECT_EQ(record.fields, (Fields{"a", "b;c,d"}));
+    ASSERT_TRUE(reader.next(record));
+    EXPECT_EQ(record.fields, (Fields{"", ""}));
+    const std::pair<std::string_view, char> lines[] = {
+        {"sep=;\r\nx", ';'}, {"SEP=\t\nx", '\t'}, {"sep=|", '|'},   {"sep=,,,\r\nx", ','},
+        {"sep=\r\nx", 0},    {"sep=;x\r\n", 0},   {"Sep=;\r\n", 0}, {"First;sep=;", 0},
+    };
+    for (const auto& [text, separator] : lines) {
+        std::size_t end = 99;
+        EXPECT_EQ(excelSeparatorLine(text, end), separator) << text;
+        if (separator != 0) {
+            EXPECT_EQ(text.substr(end), text.ends_with('x') ? "x" : "") << text;
+        }
+    }
+}
+
 TEST(ImportText, EncodingsAreRecognised) {
     struct Case {
         std::string bytes;
@@ -112,6 +132,14 @@ TEST(ImportText, EncodingsAreRecognised) {
         EXPECT_EQ(text.encoding, c.encoding);
     }
     EXPECT_TRUE(decodeImportText(std::string("PK\3\4\0\0\x08\0\0\0\x1F\x8B", 12)).binary);
+    // A stray zero byte empties its line only; in the first line, or in more than a
+    // quarter of them, it is a binary file.
+    const ImportText stray = decodeImportText(std::string("a\r\nb\0c\r\nd\ne\0\nf\ng\nh\ni\n", 21));
+    EXPECT_FALSE(stray.binary);
+    EXPECT_EQ(stray.utf8, "a\r\n\r\nd\n\nf\ng\nh\ni\n");
+    EXPECT_EQ(stray.nulLines, (std::vector<std::size_t>{2, 4}));
+    EXPECT_TRUE(decodeImportText(std::string("a\0\nb\nc\nd\n", 9)).binary);
+    EXPECT_TRUE(decodeImportText(std::string("a\nb\0\nc\0\nd\n", 10)).binary);
 }
 
 TEST(ImportText, AMissingFileOrAFolderIsAnError) {

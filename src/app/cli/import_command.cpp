@@ -84,7 +84,9 @@ int runImport(const Args& args, CommandEnv& env) {
     }
     switch (report.outcome) {
         case ImportReport::NotCompatible:
-            return failure(env, source, "CSV file not compatible with import function.");
+            return failure(env, source,
+                           "CSV file not compatible with import function." +
+                               (report.reason.empty() ? "" : " " + report.reason));
         case ImportReport::NotText:
             return failure(env, source, "not a CSV or vCard text file");
         case ImportReport::Completed:

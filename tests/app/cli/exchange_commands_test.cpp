@@ -77,6 +77,33 @@ TEST_F(ExchangeCommands, ImportPrintsWhatItDidNotAddThenTheCounts) {
               "Line 2: Ravi Rao <ravi@x.com>: State \"Maharashtra\" not kept: no room for it\n");
 }
 
+TEST_F(ExchangeCommands, ImportNamesEveryLineItCouldNotReadWhole) {
+    // Semicolons; a zero byte in line 3; a quote never closed in line 4; a
+    // company too long for its field; no person in line 6 but a company; line 7
+    // empty but for its separators.
+    writeFileBytes(
+        dir / "shop.csv",
+        std::string("Vorname;Nachname;Firma;E-Mail\r\n"
+                    "Ann;Lee;;ann@x.com\r\n"
+                    "B\0b;Ray;;bob@x.com\r\n"
+                    "Cy;\"Ray;;cy@x.com\r\n"
+                    "Di;Fox;The Very Long Company Name Incorporated Worldwide;di@x.com\r\n"
+                    ";;Bluebird Bakery;\r\n"
+                    ";;;\r\n"
+                    "Ann;Lee;;ann@x.com\r\n",
+                    202));
+    Outcome o = run({"import", path("shop.csv"), path("c.DAT")});
+    EXPECT_EQ(o.code, Success);
+    EXPECT_EQ(o.out,
+              "Line 3: a zero byte; the line was not read\n"
+              "Line 8: Ann Lee <ann@x.com>: duplicate of record 1 (Ann Lee <ann@x.com>)\n"
+              "imported 4, duplicates 1, skipped 1\n");
+    EXPECT_EQ(o.err,
+              "Line 4: a quote is never closed; the line was read as it stands\n"
+              "Line 5: Di Fox <di@x.com>: Company \"The Very Long Company Name Incorporated "
+              "Worldwide\" cut to \"The Very Long Company Name Inc\"\n");
+}
+
 TEST_F(ExchangeCommands, ImportFailuresAndWrongUsage) {
     writeFileBytes(dir / "odd.csv", "Title,Phone\r\nDr,555\r\n");
     writeFileBytes(dir / "bin.csv", std::string("\x89PNG\0\0\0\r", 8));
@@ -91,7 +118,9 @@ TEST_F(ExchangeCommands, ImportFailuresAndWrongUsage) {
          "varnel: " + path("missing.csv") + ": File not found\n"},
         {{"import", path("odd.csv"), path("c.DAT")},
          Failure,
-         "varnel: " + path("odd.csv") + ": CSV file not compatible with import function.\n"},
+         "varnel: " + path("odd.csv") +
+             ": CSV file not compatible with import function. No header row: none of the first "
+             "20 lines names a name, company or e-mail column.\n"},
         {{"import", path("bin.csv"), path("c.DAT")},
          Failure,
          "varnel: " + path("bin.csv") + ": not a CSV or vCard text file\n"},
