@@ -38,6 +38,8 @@ frmVarnel::frmVarnel(AppState& context, QWidget* parent)
     buildMenus();
     buildControls();
     connectHandlers();
+    // Enter presses a focused button; the main window has no default action.
+    addKeyboardActions(*this, nullptr, false);
     setContactCommandsEnabled(false, true);
     ctx_.labelStyle = {chkLblBold->isChecked(), chkLblItalic->isChecked()};
     ctx_.homeCountry = savedHomeCountry(ctx_.dialogs);

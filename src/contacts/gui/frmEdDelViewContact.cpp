@@ -22,6 +22,7 @@ frmEdDelViewContact::frmEdDelViewContact(AppState& state, WindowHost& host, QWid
                     "lblACCompOnLabel") {
     buildMenus();
     buildControls();
+    addKeyboardActions(*this, cmdSave, true);
     setEditing(false);
 }
 

@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -45,6 +46,9 @@ frmViewAll::frmViewAll(AppState& state, WindowHost& host, QWidget* parent)
     buildMenus();
     buildControls();
     connectHandlers();
+    // Enter in the search text gets the report too: the default button.
+    addKeyboardActions(*this, cmdACGetReport, true);
+    lstAllContacts->installEventFilter(this);
     resize(1100, 680);
 }
 
@@ -214,7 +218,6 @@ void frmViewAll::connectHandlers() {
         }
     }
     connect(txtSearchText, &QLineEdit::textChanged, this, &frmViewAll::txtSearchText_Change);
-    connect(txtSearchText, &QLineEdit::returnPressed, this, &frmViewAll::cmdACGetReport_Click);
     connect(optFnameSort, &QRadioButton::clicked, this, &frmViewAll::optFnameSort_Click);
     connect(optLnameSort, &QRadioButton::clicked, this, &frmViewAll::optLnameSort_Click);
     connect(cmdACGetReport, &QPushButton::clicked, this, &frmViewAll::cmdACGetReport_Click);
@@ -381,6 +384,19 @@ void frmViewAll::lstAllContacts_DblClick(const QModelIndex& index) {
     } catch (const RunError& e) {
         commonError(e);
     }
+}
+
+bool frmViewAll::eventFilter(QObject* watched, QEvent* event) {
+    // Enter on a row opens its contact, as a double-click does.
+    if (watched == lstAllContacts && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (lstAllContacts->currentIndex().isValid())
+                lstAllContacts_DblClick(lstAllContacts->currentIndex());
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void frmViewAll::commonError(const RunError& error) {

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTest>
 
 #include "listing/contact_builder.h"
 #include "listing/gui/contact_list_model.h"
@@ -293,7 +294,7 @@ TEST_F(ListWindow, SuccessiveSearchesOnOneWindow) {
         option(s.lastNameFirst ? "optLnameSort" : "optFnameSort")->click();
         option(s.email ? "optEmailAdd" : "optStreetAdd")->click();
         if (box("txtSearchText")->isEnabled()) {
-            emit box("txtSearchText")->returnPressed();
+            QTest::keyClick(box("txtSearchText"), Qt::Key_Return);
         } else {
             button("cmdACGetReport")->click();
         }
@@ -540,6 +541,22 @@ TEST_F(ListWindow, DoubleClickOpensTheBrowserOnTheLineRecord) {
     EXPECT_TRUE(ctx.contactFile.isOpen());
     EXPECT_TRUE(dialogs.log.empty());
     // The browser instead of the main window.
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"hideMain", "openWindow ContactBrowser"}));
+}
+
+// The keyboard's double-click: Enter on the current row.
+TEST_F(ListWindow, EnterOnARowOpensItsContact) {
+    addSample();
+    open();
+    button("cmdACGetReport")->click();
+    table()->setFocus();
+    table()->setCurrentIndex(model()->index(0, 0));
+    QTest::keyClick(table(), Qt::Key_Down);  // "Bea Moss", record 3
+    QTest::keyClick(table(), Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ctx.CurrentRecord, 3);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_TRUE(dialogs.log.empty());
     EXPECT_EQ(host.calls, (std::vector<std::string>{"hideMain", "openWindow ContactBrowser"}));
 }
 
