@@ -156,12 +156,11 @@ void frmViewAll::buildControls() {
     lblSearchDisplay->hide();
     layout->addWidget(lblSearchDisplay);
 
+    // The heading text the report prints; the table's own header shows the
+    // columns, so the box is not shown as a second heading row.
     txtViewAllHeader = new QLineEdit(central);
     txtViewAllHeader->setObjectName("txtViewAllHeader");
-    QFont bold = txtViewAllHeader->font();
-    bold.setBold(true);
-    txtViewAllHeader->setFont(bold);
-    layout->addWidget(txtViewAllHeader);
+    txtViewAllHeader->hide();
 
     lstAllContacts = new QTableView(central);
     lstAllContacts->setObjectName("lstAllContacts");
@@ -246,7 +245,6 @@ void frmViewAll::Form_Load() {
     mnuPrint->setEnabled(false);
     mnuPreview->setEnabled(false);
     setWindowTitle(fromCp(listWindowTitle(state_.contactTitle)));
-    txtViewAllHeader->show();
     lstAllContacts->show();
     cmdACGetReport->setEnabled(true);
     lblTotContacts->clear();
@@ -298,10 +296,6 @@ void frmViewAll::cmdACGetReport_Click() {
     try {
         const ListDisplay shown = display();
         state_.contactFile.recordCount();
-        txtViewAllHeader->show();
-        QFont font = txtViewAllHeader->font();
-        font.setPointSize(12);
-        txtViewAllHeader->setFont(font);
         txtViewAllHeader->setText(fromCp(listHeading(shown)));
         txtViewAllHeader->setCursorPosition(0);
 

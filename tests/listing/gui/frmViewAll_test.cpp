@@ -250,10 +250,11 @@ TEST_F(ListWindow, CitySearchTypedOnTheWindowBuildsTheColumns) {
     EXPECT_TRUE(child<QGroupBox>("frSearch")->isVisible());
     EXPECT_TRUE(child<QGroupBox>("frSortOrder")->isVisible());
     EXPECT_TRUE(child<QGroupBox>("frShowStreet")->isVisible());
+    // The report's heading, not shown above the table's own column headings.
     QLineEdit* header = box("txtViewAllHeader");
     EXPECT_EQ(header->text().toStdString(), listHeading(ListDisplay::Street));
-    EXPECT_EQ(header->font().pointSize(), 12);
-    EXPECT_TRUE(header->font().bold());
+    EXPECT_FALSE(header->isVisible());
+    EXPECT_TRUE(table()->horizontalHeader()->isVisible());
     EXPECT_EQ(window->focusWidget(), button("cmdViewAllClose"));
     EXPECT_TRUE(dialogs.log.empty());
 }
@@ -354,29 +355,31 @@ TEST_F(ListWindow, EditMenuCopyCutPasteAndSelectAll) {
     EXPECT_EQ(dialogs.clipboard, "");
 }
 
-TEST_F(ListWindow, EditMenuOnTheHeadingBox) {
+// The Edit menu acts on a text box of the window, not on the list.
+TEST_F(ListWindow, EditMenuOnTheSearchTextBox) {
     open();
-    button("cmdACGetReport")->click();
-    QLineEdit* header = box("txtViewAllHeader");
+    option("optSearchCity")->click();
+    QLineEdit* searchText = box("txtSearchText");
+    searchText->setText("Name      Street");
     QMenu* edit = child<QMenu>("mnuVAEdit");
-    header->setFocus();
-    header->deselect();
+    searchText->setFocus();
+    searchText->deselect();
     emit edit->aboutToShow();
     EXPECT_FALSE(item("mnuVACut")->isEnabled());
     EXPECT_FALSE(item("mnuVACopy")->isEnabled());
-    header->setSelection(0, 4);
+    searchText->setSelection(0, 4);
     emit edit->aboutToShow();
     EXPECT_TRUE(item("mnuVACut")->isEnabled());
     item("mnuVACopy")->trigger();
     EXPECT_EQ(dialogs.clipboard, "Name");
     item("mnuVACut")->trigger();
-    EXPECT_EQ(header->text().left(3), "   ");
+    EXPECT_EQ(searchText->text().left(3), "   ");
     dialogs.clipboard = "Title";
     item("mnuVAPaste")->trigger();
-    EXPECT_TRUE(header->text().startsWith("Title   "));
+    EXPECT_TRUE(searchText->text().startsWith("Title   "));
     EXPECT_EQ(model()->rowCount(), 0);
     item("mnuVASelectAll")->trigger();
-    EXPECT_EQ(header->selectedText(), header->text());
+    EXPECT_EQ(searchText->selectedText(), searchText->text());
 }
 
 TEST_F(ListWindow, CutOfAllLinesThenPrintLabels) {
