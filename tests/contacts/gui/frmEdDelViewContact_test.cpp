@@ -237,7 +237,7 @@ TEST_F(ContactBrowser, TidyingTheCompanyKeepsTheUsersTick) {
 TEST_F(ContactBrowser, SaveChangesUsesTheBrowsersMessagesAndFocus) {
     frmEdDelViewContact* b = openBrowser(three());
     pick(b, 0);
-    type(edit(b, "txtACCountry"), QString(20, QChar('X')));
+    edit(b, "txtACCountry")->setText(QString(20, QChar('X')));  // too long only when pasted
     button(b, "cmdSave")->click();
     EXPECT_EQ(dialogs.messages(),
               std::vector<std::string>{
