@@ -504,6 +504,9 @@ void frmVarnel::showAgain() {
     refreshFromState();
     if (!placeWhenHidden_.isEmpty()) restoreGeometry(placeWhenHidden_);
     show();
+    // A window manager may place a window anew as it maps it: where the user
+    // had it wins, so the place is set again once the window is shown.
+    if (!placeWhenHidden_.isEmpty()) restoreGeometry(placeWhenHidden_);
     raise();
     activateWindow();
     txtVRLines[0]->setFocus();

@@ -4,9 +4,14 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMainWindow>
 #include <QScreen>
 
 #include "app/gui/frmVarnel.h"
+#include "contacts/one_contact_label.h"
+#include "ports/window_host.h"
 #include "support/fixed_clock.h"
 #include "support/gui/find_control.h"
 #include "support/scripted_dialogs.h"
@@ -382,6 +387,44 @@ TEST_F(MainWindow, ComesBackWhereItWas) {
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.geometry(), before);
     EXPECT_EQ(w.focusWidget(), control<QLineEdit>("txtVRLine1"));
+}
+
+// A window manager that places a window anew each time it is shown.
+class PlacesAnewOnShow : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            static_cast<QWidget*>(watched)->setGeometry(0, 0, 640, 400);
+        return false;
+    }
+};
+
+// Every window that hides the main window gives it back where the user put
+// it, whatever the platform does when it shows the window again.
+TEST_F(MainWindow, StaysWhereTheUserPutItWhenOtherWindowsComeAndGo) {
+    frmVarnel& w = start();
+    w.setGeometry(137, 91, 880, 470);
+    const QRect before = w.geometry();
+    PlacesAnewOnShow manager;
+    w.installEventFilter(&manager);
+    for (WindowKind kind : {WindowKind::Import, WindowKind::Export, WindowKind::ContactList,
+                            WindowKind::ContactBrowser}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        w.host().openWindow(kind);
+        EXPECT_FALSE(w.isVisible());
+        for (QWidget* other : QApplication::topLevelWidgets()) {
+            if (other != &w && other->isVisible() && qobject_cast<QMainWindow*>(other)) {
+                other->close();
+            }
+        }
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.geometry(), before);
+    }
+    w.host().hideMain();
+    w.host().sendToComposer(OneContactFields{});  // the browser's "Print Label"
+    EXPECT_EQ(w.geometry(), before);
+    w.removeEventFilter(&manager);
 }
 
 TEST_F(MainWindow, ShutdownWritesThePositionInTwips) {
