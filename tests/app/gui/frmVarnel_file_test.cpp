@@ -427,6 +427,35 @@ TEST_F(MainWindow, StaysWhereTheUserPutItWhenOtherWindowsComeAndGo) {
     w.removeEventFilter(&manager);
 }
 
+// Where the data is: the file's name, its number of contacts and its folder,
+// kept up to date as the file changes and closes.
+TEST_F(MainWindow, TheStatusBarShowsTheOpenFileItsContactsAndItsFolder) {
+    writeFileBytes(dir / "VRN_Contacts.DAT", record("Ann", "1"));
+    frmVarnel& w = start();
+    const QString folder = QDir::toNativeSeparators(QString::fromStdString(dir.path().string()));
+    const auto status = [this] {
+        return control<QLabel>("lblFileName")->text() + "|" +
+               control<QLabel>("lblContactCount")->text() + "|" +
+               control<QLabel>("lblFileFolder")->text();
+    };
+    EXPECT_EQ(status(), "VRN_Contacts.DAT|1 contact|" + folder);
+    EXPECT_TRUE(control<QLabel>("lblFileName")->isVisible());
+
+    // A contact added in another window shows when the main window comes back.
+    ctx.contactFile.appendRecord(ContactRecord());
+    w.host().hideMain();
+    w.host().showMain();
+    EXPECT_EQ(status(), "VRN_Contacts.DAT|2 contacts|" + folder);
+
+    control<QAction>("mnuFileClose")->trigger();
+    EXPECT_EQ(status(), "No contact file open||");
+
+    std::filesystem::create_directory(dir / "Club");
+    dialogs.queueFile((dir / "Club" / "Members.DAT").string(), "Members.DAT");
+    control<QAction>("mnuFileNew")->trigger();
+    EXPECT_EQ(status(), "Members.DAT|0 contacts|" + folder + QDir::separator() + "Club");
+}
+
 TEST_F(MainWindow, ShutdownWritesThePositionInTwips) {
     frmVarnel& w = start();
     w.close();
