@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
+#include <QStatusBar>
 
 #include "contact_window_fixture.h"
 #include "shell/lookups.h"
@@ -406,6 +407,18 @@ TEST_F(NewContactForm, TypingStopsAtTheFieldLimitAPasteMeetsTheRefusal) {
         EXPECT_EQ(box->text(), c.kept);
         box->clear();
     }
+
+    // Near the limit the status bar counts down.
+    QLineEdit* first = edit(f, "txtACFName");
+    first->setFocus();
+    const auto status = [f] { return f->statusBar()->currentMessage().toStdString(); };
+    typeKeys(first, "Maximili");
+    EXPECT_EQ(status(), "");
+    typeKeys(first, "an");
+    EXPECT_EQ(status(), "First Name: 4 characters left");
+    typeKeys(first, "Alex");
+    EXPECT_EQ(status(), "First Name: no characters left");
+    first->clear();
 
     type(edit(f, "txtACLName"), "Smith");
     dialogs.clipboard = "Maximilian-Alexander";
