@@ -55,7 +55,7 @@ void BM_FindEntryReplaced(benchmark::State& state) {
     std::vector<varnel::FindEntry> list = varnel::buildFindList(file);
     bool early = true;
     for (auto _ : state) {
-        varnel::replaceFindEntry(list, {early ? "Aaron  Able" : "Zora  Zed", 500'000});
+        varnel::replaceFindEntry(list, {early ? "Aaron Able" : "Zora Zed", 500'000});
         early = !early;
     }
     file.close();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "birthdays/birthdate.h"
 #include "text/numbers.h"
@@ -83,22 +84,30 @@ int ViewBirthdays(const ContactFile& file, Dialogs& dialogs, const Clock& clock)
         if (std::optional<int> m = checkMonth(answer, dialogs)) month = *m;
     }
 
-    std::string list;
-    std::size_t shown = 0;
-    std::size_t more = 0;
+    struct Birthday {
+        std::string firstName;
+        std::string lastName;
+        Date born;
+    };
+    std::vector<Birthday> found;
     file.forEach([&](std::int32_t, const ContactRecord& r) {
         const std::string cleaned = cleanBirthdate(r.raw(Field::Birthdate));
         if (cleaned.empty()) return;
         // A birthdate that is no real date cannot be listed under any month.
         const std::optional<Date> born = dateOfBirth(cleaned);
         if (!born || born->month != month) return;
-        if (shown == kBirthdayListLimit) {
-            ++more;
-            return;
-        }
-        list += birthdayListLine(r.get(Field::FirstName), r.get(Field::LastName), *born);
-        ++shown;
+        found.push_back({r.get(Field::FirstName), r.get(Field::LastName), *born});
     });
+    // By day of the month, as a calendar reads; the same day keeps file order.
+    std::stable_sort(found.begin(), found.end(),
+                     [](const Birthday& a, const Birthday& b) { return a.born.day < b.born.day; });
+
+    std::string list;
+    const std::size_t shown = std::min(found.size(), kBirthdayListLimit);
+    const std::size_t more = found.size() - shown;
+    for (std::size_t i = 0; i < shown; ++i) {
+        list += birthdayListLine(found[i].firstName, found[i].lastName, found[i].born);
+    }
 
     const std::string monthName = kMonthNames[month - 1];
     const std::string title = monthName + " Birthdays";

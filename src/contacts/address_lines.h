@@ -9,7 +9,7 @@ namespace varnel {
 
 // What stands between first and last name when there is no middle initial.
 enum class MissingInitial {
-    TwoBlanks,  // "John  Smith": first + " " + MI + " " + last, as the find list shows it
+    TwoBlanks,  // "John  Smith": first + " " + MI + " " + last
     OneBlank,   // "John Smith"
 };
 

@@ -27,6 +27,56 @@ std::string tidyPhone(std::string_view phone) {
     return removeAll(s, "+");
 }
 
+std::size_t boxLimit(ContactBox box) {
+    using B = ContactBox;
+    switch (box) {
+        case B::FName:
+            return 14;
+        case B::MiddleInit:
+            return 1;
+        case B::LName:
+            return 18;
+        case B::FStreet:
+        case B::Company:
+            return 30;
+        case B::SStreet:
+        case B::HPhone:
+        case B::CPhone:
+            return 15;
+        case B::City:
+            return 16;
+        case B::State:
+            return 2;
+        case B::Zip:
+        case B::Birthdate:
+            return 10;
+        case B::Country:
+            return 19;
+        case B::WPhone:
+            return 13;
+        case B::Email:
+            return 50;
+        case B::Category:
+            return 80;
+        case B::Notes:
+            return 160;
+    }
+    return 0;
+}
+
+std::string measuredForLimit(ContactBox box, std::string_view text) {
+    switch (box) {
+        case ContactBox::HPhone:
+        case ContactBox::CPhone:
+        case ContactBox::WPhone:
+            return tidyPhone(text);
+        case ContactBox::MiddleInit:
+            return removeAll(removeAll(text, "."), ",");
+        default:
+            return std::string(text);
+    }
+}
+
 std::optional<FieldFailure> checkBirthdateBox(const ContactForm& form) {
     std::optional<int> check = failingBirthdateCheck(form[ContactBox::Birthdate]);
     if (!check) return std::nullopt;
@@ -45,7 +95,8 @@ std::optional<FieldFailure> tidyAndCheckFields(ContactForm& f, SaveKind kind) {
         return std::nullopt;
     };
 
-    if (auto e = limitThenNoCommas(B::FName, 14, "First name must be 14 characters or less."))
+    if (auto e = limitThenNoCommas(B::FName, boxLimit(B::FName),
+                                   "First name must be 14 characters or less."))
         return e;
 
     if (isNew) {
@@ -53,36 +104,41 @@ std::optional<FieldFailure> tidyAndCheckFields(ContactForm& f, SaveKind kind) {
     } else {
         f[B::MiddleInit] = removeAll(removeAll(f[B::MiddleInit], "."), ",");
     }
-    if (f[B::MiddleInit].size() > 1) {
+    if (f[B::MiddleInit].size() > boxLimit(B::MiddleInit)) {
         return incorrect(B::MiddleInit, "Enter only 1 character for middle initial.");
     }
 
     const char* lastNameMessage = "Enter last name, 18 characters or less.";
-    if (auto e = limitThenNoCommas(B::LName, 18, lastNameMessage)) return e;
+    if (auto e = limitThenNoCommas(B::LName, boxLimit(B::LName), lastNameMessage)) return e;
     if (f[B::LName].empty()) return incorrect(B::LName, lastNameMessage);
 
-    if (auto e = limitThenNoCommas(B::FStreet, 30, "Street address must be 30 characters or less."))
+    if (auto e = limitThenNoCommas(B::FStreet, boxLimit(B::FStreet),
+                                   "Street address must be 30 characters or less."))
         return e;
-    if (auto e =
-            limitThenNoCommas(B::SStreet, 15, "Street address2 must be 15 characters or less."))
+    if (auto e = limitThenNoCommas(B::SStreet, boxLimit(B::SStreet),
+                                   "Street address2 must be 15 characters or less."))
         return e;
-    if (f[B::City].size() > 16) return incorrect(B::City, "City must be 16 characters or less.");
+    if (f[B::City].size() > boxLimit(B::City))
+        return incorrect(B::City, "City must be 16 characters or less.");
 
     if (!f[B::State].empty() && f[B::State].size() != 2) {
         return incorrect(B::State, "State must be 2 character abbreviation.");
     }
     f[B::State] = removeAll(f[B::State], ",");
 
-    if (auto e = limitThenNoCommas(B::Zip, 10, "Zip Code must be 10 characters or less.")) return e;
+    if (auto e =
+            limitThenNoCommas(B::Zip, boxLimit(B::Zip), "Zip Code must be 10 characters or less."))
+        return e;
 
-    if (f[B::Country].size() > 19) {
+    if (f[B::Country].size() > boxLimit(B::Country)) {
         return incorrect(B::Country,
                          isNew ? "Country must be 19 characters or less.  For example, USA."
                                : "Country must be 19 characters or less. For example, USA.");
     }
     f[B::Country] = replaceAll(f[B::Country], ",", isNew ? " " : "");
 
-    if (auto e = limitThenNoCommas(B::Company, 30, "Company Name must be 30 characters or less."))
+    if (auto e = limitThenNoCommas(B::Company, boxLimit(B::Company),
+                                   "Company Name must be 30 characters or less."))
         return e;
 
     struct Phone {
@@ -90,15 +146,16 @@ std::optional<FieldFailure> tidyAndCheckFields(ContactForm& f, SaveKind kind) {
         std::size_t limit;
         const char* message;
     };
-    for (const Phone& p : {Phone{B::HPhone, 15, "Home Phone must be 15 characters or less."},
-                           Phone{B::CPhone, 15, "Cell Phone must be 15 characters or less."},
-                           Phone{B::WPhone, 13, "Work Phone must be 13 characters or less."}}) {
+    for (const Phone& p :
+         {Phone{B::HPhone, boxLimit(B::HPhone), "Home Phone must be 15 characters or less."},
+          Phone{B::CPhone, boxLimit(B::CPhone), "Cell Phone must be 15 characters or less."},
+          Phone{B::WPhone, boxLimit(B::WPhone), "Work Phone must be 13 characters or less."}}) {
         f[p.box] = tidyPhone(f[p.box]);
         if (auto e = limitThenNoCommas(p.box, p.limit, p.message)) return e;
     }
 
     const std::string& email = f[B::Email];
-    if (email.size() > 50)
+    if (email.size() > boxLimit(B::Email))
         return incorrect(B::Email, "Email address must be 50 characters or less.");
     if (email.find(',') != std::string::npos) {
         return incorrect(B::Email, "Email address cannot contain a comma.");
@@ -113,10 +170,10 @@ std::optional<FieldFailure> tidyAndCheckFields(ContactForm& f, SaveKind kind) {
         return incorrect(B::Email, "Email address must contain the '.' character.");
     }
 
-    if (f[B::Category].size() > 80)
+    if (f[B::Category].size() > boxLimit(B::Category))
         return incorrect(B::Category, "Category must be 80 characters or less.");
     f[B::Category] = replaceAll(f[B::Category], ",", " ");
-    if (f[B::Notes].size() > 160)
+    if (f[B::Notes].size() > boxLimit(B::Notes))
         return incorrect(B::Notes, "Notes must be 160 characters or less.");
     f[B::Notes] = replaceAll(f[B::Notes], ",", " ");
 

@@ -2,8 +2,10 @@
 #pragma once
 // The checks and tidying that both save buttons run on the contact boxes, and
 // the record built from the boxes once every check has passed.
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "contacts/contact_form.h"
 #include "store/contact_record.h"
@@ -25,6 +27,13 @@ std::optional<FieldFailure> checkBirthdateBox(const ContactForm& form);
 // The field checks and tidying, in their fixed order. Tidying is written into
 // `form` as it happens, so after a failure the boxes hold the tidying done so far.
 std::optional<FieldFailure> tidyAndCheckFields(ContactForm& form, SaveKind kind);
+
+// The most characters a box's text may have for the save to take it (the
+// birthdate as typed, MM/DD/YYYY), measured as `measuredForLimit` gives it.
+std::size_t boxLimit(ContactBox box);
+// What the save measures against the limit: phones after their tidying, the
+// middle initial without full stops and commas, every other box as it is.
+std::string measuredForLimit(ContactBox box, std::string_view text);
 
 // Phone tidying: "(" removed, ")" to "-", spaces and "+" removed.
 std::string tidyPhone(std::string_view phone);

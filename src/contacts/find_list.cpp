@@ -12,8 +12,10 @@
 namespace varnel {
 
 std::string findEntryText(const ContactRecord& r) {
-    return nameLine(trimSpaces(r.raw(Field::FirstName)), trimSpaces(r.raw(Field::MI)),
-                    trimSpaces(r.raw(Field::LastName)));
+    // One blank between the pieces, also where the initial is missing.
+    return std::string(
+        trimSpaces(nameLine(trimSpaces(r.raw(Field::FirstName)), trimSpaces(r.raw(Field::MI)),
+                            trimSpaces(r.raw(Field::LastName)), MissingInitial::OneBlank)));
 }
 
 std::vector<FindEntry> buildFindList(const ContactFile& file) {

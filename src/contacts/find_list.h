@@ -16,7 +16,7 @@ struct FindEntry {
     std::int32_t record = 0;
 };
 
-// Trimmed first name + " " + trimmed MI + " " + trimmed last name.
+// Trimmed first name, MI and last name, one blank between those present.
 std::string findEntryText(const ContactRecord& record);
 
 // Every record of the file, read in one pass and sorted once. Entries that

@@ -38,6 +38,13 @@ public:
         (void)details;
         return messageBox(title, text, icon, buttons);
     }
+    // A message box whose default button, the one Enter presses, answers
+    // `preset`. Without its own box a platform keeps its usual default.
+    virtual Answer messageBoxWithDefault(const std::string& title, const std::string& text,
+                                         Icon icon, Buttons buttons, Answer preset) {
+        (void)preset;
+        return messageBox(title, text, icon, buttons);
+    }
     virtual std::string inputBox(const std::string& title, const std::string& prompt,
                                  const std::string& preset) = 0;
     virtual void beep() = 0;

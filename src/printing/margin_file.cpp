@@ -260,7 +260,13 @@ void adjustMargins(const std::filesystem::path& programFolder, MarginKind kind, 
     const KindTexts& t = texts(kind);
     dialogs.message("Left margin adjustment", t.leftIntro);
     const std::optional<std::string> left = askLeft(dialogs);
-    if (left) dialogs.message("Top margin adjustment", t.topIntro);
+    // Cancel on the first prompt is Cancel: nothing more is asked. (A top
+    // shift alone is the answer 0 here.)
+    if (!left) {
+        dialogs.message("Margins not adjusted", "No margin adjustment made.");
+        return;
+    }
+    dialogs.message("Top margin adjustment", t.topIntro);
     const std::optional<std::string> top = askTop(dialogs, t);
 
     std::string bytes = openMarginFile(programFolder);
@@ -282,11 +288,7 @@ void adjustMargins(const std::filesystem::path& programFolder, MarginKind kind, 
     }
     if (bytes != before) replaceFileContents(marginPath(programFolder), bytes);
 
-    if (!left && !top) {
-        dialogs.message("Margins not adjusted", "No margin adjustment made.");
-    } else {
-        dialogs.message("Margin adjustment completed", t.done);
-    }
+    dialogs.message("Margin adjustment completed", t.done);
 }
 
 }  // namespace varnel

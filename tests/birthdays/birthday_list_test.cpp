@@ -41,10 +41,11 @@ struct List {
     }
 };
 
+// By day of the month, not in file order (Ann, Bob, Fritz).
 std::string mayList() {
-    return "Ann Lee                                    \t05/12/1980\r\n"
+    return "Fritz Off                                  \t05/01/2000\r\n"
            "Bob Ray                                    \t05/03/1975\r\n"
-           "Fritz Off                                  \t05/01/2000\r\n";
+           "Ann Lee                                    \t05/12/1980\r\n";
 }
 
 TEST(BirthdayList, PromptsWithTheMonthsAndTheCurrentMonthPreset) {
@@ -59,7 +60,7 @@ TEST(BirthdayList, PromptsWithTheMonthsAndTheCurrentMonthPreset) {
     EXPECT_EQ(l.dialogs.log[0].preset, "12");
 }
 
-TEST(BirthdayList, ListsTheMonthInFileOrderWithBirthYears) {
+TEST(BirthdayList, ListsTheMonthByDayWithBirthYears) {
     for (std::string answer : {"5", "05", " 5"}) {
         List l;
         EXPECT_EQ(l.view({answer}), 5) << answer;
@@ -166,6 +167,7 @@ TEST(BirthdayList, LeapDayIsListedInFebruary) {
             "February Birthdays|Leap Ling                                  \t02/29/1988\r\n"});
 }
 
+// Birthdays on one day keep file order.
 TEST(BirthdayList, AMonthBeyondTheLimitShowsTheFirstAndCountsTheRest) {
     std::vector<Person> many;
     for (int i = 0; i < 2003; ++i) many.push_back({"P" + std::to_string(i), "March", "19800301"});

@@ -31,14 +31,14 @@ TEST(FindList, EntriesCarryRecordNumbersInCaseBlindOrder) {
 
     std::vector<FindEntry> list = buildFindList(file);
     ASSERT_EQ(list.size(), 5u);
-    EXPECT_EQ(list[0].text, "adam  Jones");
+    EXPECT_EQ(list[0].text, "adam Jones");
     EXPECT_EQ(list[0].record, 3);
-    EXPECT_EQ(list[1].text, "ADAM  Jones");  // same text without regard to case: file order
+    EXPECT_EQ(list[1].text, "ADAM Jones");  // same text without regard to case: file order
     EXPECT_EQ(list[1].record, 5);
     EXPECT_EQ(list[2].text, "Adam Q Smith");
     EXPECT_EQ(list[2].record, 2);
-    EXPECT_EQ(list[3].text, "Bea  Able");
-    EXPECT_EQ(list[4].text, "zoe  Zed");
+    EXPECT_EQ(list[3].text, "Bea Able");
+    EXPECT_EQ(list[4].text, "zoe Zed");
     EXPECT_EQ(list[4].record, 1);
 }
 
@@ -52,10 +52,10 @@ TEST(FindList, LongSharedBeginningsAreOrderedByTheWholeText) {
     file.appendRecord(contact("CHRISTOPHER", "", "ABLE"));
     std::vector<FindEntry> list = buildFindList(file);
     ASSERT_EQ(list.size(), 4u);
-    EXPECT_EQ(list[0].text, "Christophe  Moore");
+    EXPECT_EQ(list[0].text, "Christophe Moore");
     EXPECT_EQ(list[1].record, 2);
     EXPECT_EQ(list[2].record, 4);
-    EXPECT_EQ(list[3].text, "Christopher  Zed");
+    EXPECT_EQ(list[3].text, "Christopher Zed");
 }
 
 // A saved contact moves in the list to where a list built afresh puts it.

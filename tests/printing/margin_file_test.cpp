@@ -127,15 +127,17 @@ TEST_F(MarginFile, LeftOnlyChangesOnlyTheLeftFieldAndSaysDone) {
     EXPECT_EQ(d.log[4].buttons, Buttons::Ok);
 }
 
-TEST_F(MarginFile, CancellingBothSkipsTheTopIntroductionAndChangesNothing) {
+// Cancel on the first prompt stops there: no second prompt.
+TEST_F(MarginFile, CancellingTheFirstPromptAsksNothingMoreAndChangesNothing) {
     writeFileBytes(file(), kInstalled);
     ScriptedDialogs d;
+    d.queueInput("");
+    d.queueInput("2");  // would be the top shift, if asked
     adjustMargins(dir.path(), MarginKind::Envelope, d);
     EXPECT_EQ(readFileBytes(file()), kInstalled);
-    EXPECT_EQ(sequence(d),
-              (std::vector<std::string>{
-                  "box:Left margin adjustment", "input:How many characters right or left?",
-                  "input:How many rows down or up?", "box:Margins not adjusted"}));
+    EXPECT_EQ(sequence(d), (std::vector<std::string>{"box:Left margin adjustment",
+                                                     "input:How many characters right or left?",
+                                                     "box:Margins not adjusted"}));
     EXPECT_EQ(d.messages().back(), "Margins not adjusted|No margin adjustment made.");
 }
 
@@ -164,22 +166,22 @@ TEST_F(MarginFile, ShiftsAccumulateAndTooLongAnswersAreAskedAgain) {
 TEST_F(MarginFile, ReturnAddressRowsMoveByOneAtMost) {
     writeFileBytes(file(), kInstalled);
     ScriptedDialogs d;
-    d.queueInput("");
+    d.queueInput("0");  // no shift across: the rows alone
     d.queueInput("2");
     d.queueInput("1.0");
     d.queueInput("x");
     d.queueInput("-1");
     adjustMargins(dir.path(), MarginKind::ReturnAddress, d);
     const auto m = d.messages();
-    ASSERT_EQ(m.size(), 5u);
-    EXPECT_EQ(m[1], "Non-valid entry|Cannot adjust by more than 1 row down or up.");
-    EXPECT_EQ(m[2], "Non-valid entry|Number too high.");
-    EXPECT_EQ(m[3], "Non-valid entry|Enter 1 or -1 to adjust printing down or up, respectively.");
-    EXPECT_EQ(m[4],
+    ASSERT_EQ(m.size(), 6u);
+    EXPECT_EQ(m[2], "Non-valid entry|Cannot adjust by more than 1 row down or up.");
+    EXPECT_EQ(m[3], "Non-valid entry|Number too high.");
+    EXPECT_EQ(m[4], "Non-valid entry|Enter 1 or -1 to adjust printing down or up, respectively.");
+    EXPECT_EQ(m[5],
               "Margin adjustment completed|D O N E !  Margin(s) for Return Address labels "
               "adjusted successfully.");
-    EXPECT_EQ(d.log[2].title, "Enter 1 to move printing down, -1 to move up");
-    EXPECT_EQ(d.log[2].text, "Enter 1 or -1 to move rows down or up, respectively:");
+    EXPECT_EQ(d.log[3].title, "Enter 1 to move printing down, -1 to move up");
+    EXPECT_EQ(d.log[3].text, "Enter 1 or -1 to move rows down or up, respectively:");
     EXPECT_EQ(readFileBytes(file()), record("ONTHEFLY", "0", "0") + record("ENVELOPE", "0", "0") +
                                          record("RETURNAD", "0", "-1") +
                                          record("BULKLIST", "0", "0"));
@@ -188,12 +190,12 @@ TEST_F(MarginFile, ReturnAddressRowsMoveByOneAtMost) {
 TEST_F(MarginFile, SearchResultRowsMoveByTwoAtMost) {
     writeFileBytes(file(), kInstalled);
     ScriptedDialogs d;
-    d.queueInput("");
+    d.queueInput("0");
     d.queueInput("3");
     d.queueInput("-2");
     adjustMargins(dir.path(), MarginKind::SearchResult, d);
-    EXPECT_EQ(d.messages()[1], "Non-valid entry|Cannot adjust by more than 2 rows down or up.");
-    EXPECT_EQ(d.messages()[2],
+    EXPECT_EQ(d.messages()[2], "Non-valid entry|Cannot adjust by more than 2 rows down or up.");
+    EXPECT_EQ(d.messages()[3],
               "Margin adjustment completed|D O N E !  Margin(s) for Search-result labels adjusted "
               "successfully.");
     EXPECT_NE(d.messages()[0].find("(labels found via 'Search Contacts')"), std::string::npos);
@@ -238,7 +240,7 @@ TEST_F(MarginFile, ASumThatDoesNotFitIsRefusedAndNothingChanges) {
 
 TEST_F(MarginFile, AdjustingWithoutAFileCreatesItAndAppliesTheChange) {
     ScriptedDialogs d;
-    d.queueInput("");
+    d.queueInput("0");
     d.queueInput("2");
     adjustMargins(dir.path(), MarginKind::OnTheFly, d);
     EXPECT_EQ(readFileBytes(file()).substr(0, 18), record("ONTHEFLY", "0", "2"));

@@ -35,6 +35,14 @@ Answer ScriptedDialogs::messageBoxWithDetails(const std::string& title, const st
     }
 }
 
+Answer ScriptedDialogs::messageBoxWithDefault(const std::string& title, const std::string& text,
+                                              Icon icon, Buttons buttons, Answer preset) {
+    const bool scripted = !answers_.empty();
+    const Answer a = messageBoxWithDetails(title, text, std::string(), icon, buttons);
+    log.back().defaultAnswer = preset;
+    return scripted ? a : preset;
+}
+
 std::string ScriptedDialogs::inputBox(const std::string& title, const std::string& prompt,
                                       const std::string& preset) {
     ShownBox box;

@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,9 @@ struct ShownBox {
     std::string details;  // a message's details (UTF-8), empty when it has none
     Icon icon = Icon::None;
     Buttons buttons = Buttons::Ok;
-    std::string preset;      // input boxes
-    FileDialogRequest file;  // open-file dialogs
+    std::string preset;                   // input boxes
+    std::optional<Answer> defaultAnswer;  // the button Enter presses, when one was asked for
+    FileDialogRequest file;               // open-file dialogs
 };
 
 class ScriptedDialogs : public Dialogs {
@@ -38,6 +40,9 @@ public:
                       Buttons buttons) override;
     Answer messageBoxWithDetails(const std::string& title, const std::string& text,
                                  const std::string& details, Icon icon, Buttons buttons) override;
+    // With an empty queue it answers `preset`, as Enter would.
+    Answer messageBoxWithDefault(const std::string& title, const std::string& text, Icon icon,
+                                 Buttons buttons, Answer preset) override;
     std::string inputBox(const std::string& title, const std::string& prompt,
                          const std::string& preset) override;
     void beep() override;

@@ -3,12 +3,15 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QStatusBar>
 #include <QVBoxLayout>
 #include <filesystem>
 
@@ -38,6 +41,8 @@ frmVarnel::frmVarnel(AppState& context, QWidget* parent)
     buildMenus();
     buildControls();
     connectHandlers();
+    // Enter presses a focused button; the main window has no default action.
+    addKeyboardActions(*this, nullptr, false);
     setContactCommandsEnabled(false, true);
     ctx_.labelStyle = {chkLblBold->isChecked(), chkLblItalic->isChecked()};
     ctx_.homeCountry = savedHomeCountry(ctx_.dialogs);
@@ -273,6 +278,20 @@ void frmVarnel::buildControls() {
     bottom->addWidget(cmdVRExit);
     outer->addLayout(bottom);
 
+    auto status = [this](const char* name) {
+        auto* label = new QLabel(this);
+        label->setObjectName(name);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        return label;
+    };
+    lblFileName = status("lblFileName");
+    lblContactCount = status("lblContactCount");
+    lblFileFolder = status("lblFileFolder");
+    statusBar()->addWidget(lblFileName);
+    statusBar()->addWidget(lblContactCount);
+    statusBar()->addWidget(lblFileFolder, 1);
+    statusBar()->setSizeGripEnabled(true);
+
     // Lines 1 to 5 are the first five tab stops.
     setTabOrder(txtVRLines[0], txtVRLines[1]);
     setTabOrder(txtVRLines[1], txtVRLines[2]);
@@ -373,6 +392,30 @@ void frmVarnel::setContactCommandsEnabled(bool enabled, bool includingExchange) 
     if (!enabled) showReminderSetting(ReminderSetting::NoRecords);
 }
 
+void frmVarnel::showFileStatus() {
+    if (!ctx_.contactFile.isOpen() || ctx_.contactPath.empty()) {
+        lblFileName->setText("No contact file open");
+        lblContactCount->clear();
+        lblFileFolder->clear();
+        return;
+    }
+    const auto native = [](const std::filesystem::path& p) {
+        return QDir::toNativeSeparators(QFile::decodeName(QByteArray::fromStdString(p.string())));
+    };
+    lblFileName->setText(native(ctx_.contactPath.filename()));
+    std::int32_t count = 0;
+    try {
+        count = ctx_.contactFile.recordCount();
+    } catch (const RunError&) {
+        lblContactCount->clear();  // a file gone behind the window: the next command says so
+        lblFileFolder->setText(native(ctx_.contactPath.parent_path()));
+        return;
+    }
+    lblContactCount->setText(count == 1 ? QString("1 contact") : QString("%1 contacts").arg(count));
+    lblFileFolder->setText(native(ctx_.contactPath.parent_path()));
+    lblFileFolder->setToolTip(native(ctx_.contactPath));
+}
+
 void frmVarnel::showReadOnly() {
     if (!ctx_.contactFile.isOpen() || !ctx_.contactFile.readOnly()) return;
     cmdAddContact->setEnabled(false);
@@ -394,6 +437,7 @@ void frmVarnel::showReminderSetting(ReminderSetting setting) {
 void frmVarnel::commonError(const RunError& error) {
     if (retryAfterError(ctx_.dialogs, error)) {
         ctx_.contactFile.close();
+        showFileStatus();
     } else {
         close();
     }
@@ -407,7 +451,9 @@ void frmVarnel::Form_Load() {
         composerStart(s);
         writeComposer(s);
         // A refused file leaves the contact commands disabled until New or Open.
-        if (!openDefaultContactFile(ctx_)) return;
+        const bool opened = openDefaultContactFile(ctx_);
+        showFileStatus();
+        if (!opened) return;
         setContactCommandsEnabled(true, true);
         CheckBirthdays();
         showReadOnly();
@@ -418,7 +464,9 @@ void frmVarnel::Form_Load() {
 
 void frmVarnel::openChosenFile(FileCommand command) {
     try {
-        if (!openChosenContactFile(ctx_, command)) return;
+        const bool opened = openChosenContactFile(ctx_, command);
+        showFileStatus();
+        if (!opened) return;
         setWindowTitle("Varnel  [" + fromCp(ctx_.contactTitle) + "]");
         setContactCommandsEnabled(true, true);
         // A new file starts with reminders on, without reading it.
@@ -447,6 +495,7 @@ void frmVarnel::closeFiles() {
 void frmVarnel::mnuFileClose_Click() {
     closeFiles();
     closeContactFile(ctx_);
+    showFileStatus();
 }
 
 void frmVarnel::mnuFileExit_Click() {
@@ -502,12 +551,16 @@ void frmVarnel::showAgain() {
     refreshFromState();
     if (!placeWhenHidden_.isEmpty()) restoreGeometry(placeWhenHidden_);
     show();
+    // A window manager may place a window anew as it maps it: where the user
+    // had it wins, so the place is set again once the window is shown.
+    if (!placeWhenHidden_.isEmpty()) restoreGeometry(placeWhenHidden_);
     raise();
     activateWindow();
     txtVRLines[0]->setFocus();
 }
 
 void frmVarnel::refreshFromState() {
+    showFileStatus();
     showReminderSetting(shownReminderSetting(reminderSetting_, ctx_.remindersOn, ctx_.contactFile));
     chkLblBold->setChecked(ctx_.labelStyle.bold);
     chkLblItalic->setChecked(ctx_.labelStyle.italic);

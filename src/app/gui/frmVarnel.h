@@ -204,10 +204,17 @@ private:
     QPushButton* cmdRetAddress;
     QPushButton* cmdVRPreview;  // what the Print button beside it would print, previewed
 
+    // Where the data is: the open file's name, its number of contacts, its folder.
+    QLabel* lblFileName;
+    QLabel* lblContactCount;
+    QLabel* lblFileFolder;
+
     void buildMenus();
     void buildControls();
     void connectHandlers();
     void setContactCommandsEnabled(bool enabled, bool includingExchange);
+    // The status bar from the open contact file as it stands now.
+    void showFileStatus();
     // A contact file opened read-only: the commands that write it are off and
     // the title says so.
     void showReadOnly();

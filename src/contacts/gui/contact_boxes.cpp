@@ -4,9 +4,11 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QValidator>
 #include <QWidget>
 #include <algorithm>
 
+#include "contacts/field_rules.h"
 #include "ports/gui/qt_text.h"
 
 namespace varnel {
@@ -23,6 +25,29 @@ bool EnterMovesFocus::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+namespace {
+
+// Typing stops at what the field holds. More than one character arriving at
+// once is a paste: it is let in, and the save refuses it with its own text
+// rather than the box cutting it silently.
+class FieldLimit : public QValidator {
+public:
+    FieldLimit(ContactBox box, QLineEdit* edit) : QValidator(edit), box_(box) {
+        // The box's text before a change: validate() sees only the new one.
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& t) { before_ = t; });
+    }
+    State validate(QString& input, int& /*cursor*/) const override {
+        if (measuredForLimit(box_, toCp(input)).size() <= boxLimit(box_)) return Acceptable;
+        return input.size() == before_.size() + 1 ? Invalid : Acceptable;
+    }
+
+private:
+    ContactBox box_;
+    QString before_;
+};
+
+}  // namespace
+
 ContactBoxes::ContactBoxes(QWidget* parent) {
     auto* enter = new EnterMovesFocus(parent);
     QWidget* previous = nullptr;
@@ -31,6 +56,7 @@ ContactBoxes::ContactBoxes(QWidget* parent) {
         auto* edit = new QLineEdit(parent);
         edit->setObjectName(boxName(b));
         edit->installEventFilter(enter);
+        edit->setValidator(new FieldLimit(b, edit));
         // A pasted line break would split the record's line: it becomes a space.
         QObject::connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& text) {
             if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'))) return;

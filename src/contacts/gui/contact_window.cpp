@@ -3,11 +3,13 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QStatusBar>
 #include <QVBoxLayout>
 #include <optional>
 
 #include "contacts/address_lines.h"
 #include "contacts/contact_save.h"
+#include "ports/gui/qt_text.h"
 #include "shell/gui/documents.h"
 #include "shell/shell_open.h"
 #include "text/run_error.h"
@@ -56,6 +58,31 @@ ContactWindow::ContactWindow(AppState& state, WindowHost& host, QWidget* parent,
     connect(cmdPeopleFind, &QPushButton::clicked, this,
             [this] { openPeopleSearch(state_.dialogs); });
     connect(txtACCompany, &QLineEdit::textChanged, this, [this] { companyChanged(); });
+
+    // Close to a box's limit, the status bar says how many characters remain.
+    for (ContactBox b : kAllContactBoxes) {
+        connect(boxes_.box(b), &QLineEdit::textEdited, this,
+                [this, b](const QString& text) { showRoomLeft(b, text); });
+    }
+}
+
+void ContactWindow::showRoomLeft(ContactBox box, const QString& text) {
+    constexpr long kNear = 5;
+    const auto limit = static_cast<long>(boxLimit(box));
+    const long left = limit - static_cast<long>(measuredForLimit(box, toCp(text)).size());
+    if (left > kNear || limit <= kNear) {
+        statusBar()->clearMessage();
+        return;
+    }
+    const QString caption = QString::fromLatin1(boxCaption(box));
+    if (left < 0) {
+        statusBar()->showMessage(caption + QString(" %1 characters too many").arg(-left));
+    } else if (left == 0) {
+        statusBar()->showMessage(caption + " no characters left");
+    } else {
+        statusBar()->showMessage(
+            caption + QString(" %1 character%2 left").arg(left).arg(left == 1 ? "" : "s"));
+    }
 }
 
 void ContactWindow::addEditAndHelpMenus(const EditMenuNames& edit, const HelpMenuNames& help) {

@@ -85,6 +85,7 @@ protected:
 
 private:
     bool closeConfirmed();
+    void showRoomLeft(ContactBox box, const QString& text);
 
     ContactForm unchanged_;
     bool asking_ = true;

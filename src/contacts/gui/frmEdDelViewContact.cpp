@@ -22,6 +22,7 @@ frmEdDelViewContact::frmEdDelViewContact(AppState& state, WindowHost& host, QWid
                     "lblACCompOnLabel") {
     buildMenus();
     buildControls();
+    addKeyboardActions(*this, cmdSave, true);
     setEditing(false);
 }
 
@@ -59,6 +60,11 @@ void frmEdDelViewContact::buildControls() {
     cmdNext = button("cmdNext", ">", "Next contact");
     cmdLast = button("cmdLast", ">|", "Jump to last contact in file");
     for (QPushButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast}) b->setFixedWidth(36);
+    lblRecordPosition = new QLabel(central);
+    lblRecordPosition->setObjectName("lblRecordPosition");
+    // Wide enough for "Record 1000000 of 1000000" so the steps never shift.
+    lblRecordPosition->setMinimumWidth(
+        lblRecordPosition->fontMetrics().horizontalAdvance("Record 0000000 of 0000000"));
     cmdDelete = button("cmdDelete", "Delete contact", nullptr);
     cmdPrintLabel = button("cmdPrintLabel", "Print Label", nullptr);
 
@@ -68,6 +74,8 @@ void frmEdDelViewContact::buildControls() {
     findRow->addWidget(cboFindContact, 1);
     findRow->addSpacing(12);
     for (QPushButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast}) findRow->addWidget(b);
+    findRow->addSpacing(8);
+    findRow->addWidget(lblRecordPosition);
     layout->insertSpacing(0, 8);
     layout->insertLayout(0, findRow);
 
@@ -141,6 +149,15 @@ void frmEdDelViewContact::setEditing(bool enabled) {
     cmdPrintLabel->setEnabled(enabled);
 }
 
+void frmEdDelViewContact::showPosition() {
+    if (state_.CurrentRecord < 1) {
+        lblRecordPosition->clear();
+        return;
+    }
+    lblRecordPosition->setText(
+        QString("Record %1 of %2").arg(state_.CurrentRecord).arg(state_.contactFile.recordCount()));
+}
+
 void frmEdDelViewContact::showContactRecord(const ContactRecord& record) {
     ShownContact shown = showContact(record);
     boxes_.write(shown.form);  // the company text fires the company rule first
@@ -157,6 +174,7 @@ void frmEdDelViewContact::showRecord(std::int32_t k) {
         ContactRecord record = state_.contactFile.readRecord(k);
         showContactRecord(record);
         state_.CurrentRecord = k;
+        showPosition();
         setEditing(true);
     });
 }
@@ -175,6 +193,7 @@ void frmEdDelViewContact::stepTo(std::int32_t k) {
         savedEntries_.clear();
         cboFindContact->setCurrentIndex(-1);
         state_.CurrentRecord = k;
+        showPosition();
     });
 }
 
@@ -244,11 +263,15 @@ ContactWindow::Question frmEdDelViewContact::saveQuestion() const {
 }
 
 void frmEdDelViewContact::cmdDelete_Click() {
-    Answer a =
-        state_.dialogs.messageBox("Confirm deletion.",
-                                  "WARNING!  This will delete entire contact from your file.\r\n"
-                                  "Do you REALLY want to delete this contact?",
-                                  Icon::None, Buttons::YesNo);
+    // The contact as the file holds it, named under the question; No is
+    // what Enter gives.
+    const std::string name = nameOf(unchangedForm());
+    Answer a = state_.dialogs.messageBoxWithDefault(
+        "Confirm deletion.",
+        "WARNING!  This will delete entire contact from your file.\r\n"
+        "Do you REALLY want to delete this contact?" +
+            (name.empty() ? std::string() : "\r\n\r\n" + name),
+        Icon::None, Buttons::YesNo, Answer::No);
     if (a != Answer::Yes) {
         state_.dialogs.messageBox("Deletion not performed.", "Nothing deleted...", Icon::None,
                                   Buttons::Ok);

@@ -48,6 +48,8 @@ private:
     void stepTo(std::int32_t k);
     void showContactRecord(const ContactRecord& record);
     void setEditing(bool enabled);
+    // "Record k of n" for the contact shown, nothing when none is.
+    void showPosition();
     // Runs `action`, trapping run-time errors: Retry ends the action, Cancel
     // closes the browser (or, during load, only shows the main window).
     void trapped(const std::function<void()>& action, bool duringLoad = false);
@@ -63,6 +65,7 @@ private:
     QPushButton* cmdPrevious;
     QPushButton* cmdNext;
     QPushButton* cmdLast;
+    QLabel* lblRecordPosition;  // "Record 3 of 8" beside the steps
     QPushButton* cmdDelete;
     QPushButton* cmdPrintLabel;
 

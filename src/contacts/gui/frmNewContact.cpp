@@ -28,6 +28,7 @@ frmNewContact::frmNewContact(AppState& state, WindowHost& host, QWidget* parent)
         previous = w;
     }
     connect(cmdSave, &QPushButton::clicked, this, &frmNewContact::cmdSave_Click);
+    addKeyboardActions(*this, cmdSave, true);
     markUnchanged();
 }
 

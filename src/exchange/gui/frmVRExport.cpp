@@ -80,6 +80,7 @@ frmVRExport::frmVRExport(AppState& state, WindowHost& host, QWidget* parent)
     connect(cmdExpCreate, &QPushButton::clicked, this, &frmVRExport::cmdExpCreate_Click);
     connect(cmdExpCancel, &QPushButton::clicked, this, &frmVRExport::cmdExpCancel_Click);
     connect(mnuETFileExit, &QAction::triggered, this, &frmVRExport::mnuETFileExit_Click);
+    addKeyboardActions(*this, cmdExpCreate, true);
 
     Form_Load();
 }

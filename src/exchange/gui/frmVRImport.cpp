@@ -54,6 +54,7 @@ frmVRImport::frmVRImport(AppState& state, WindowHost& host, QWidget* parent)
     connect(cmdStartImport, &QPushButton::clicked, this, &frmVRImport::cmdStartImport_Click);
     connect(cmdImpCancel, &QPushButton::clicked, this, &frmVRImport::cmdImpCancel_Click);
     connect(mnuITFileExit, &QAction::triggered, this, &frmVRImport::mnuITFileExit_Click);
+    addKeyboardActions(*this, cmdStartImport, true);
 
     Form_Load();
 }

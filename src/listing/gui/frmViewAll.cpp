@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -45,6 +46,9 @@ frmViewAll::frmViewAll(AppState& state, WindowHost& host, QWidget* parent)
     buildMenus();
     buildControls();
     connectHandlers();
+    // Enter in the search text gets the report too: the default button.
+    addKeyboardActions(*this, cmdACGetReport, true);
+    lstAllContacts->installEventFilter(this);
     resize(1100, 680);
 }
 
@@ -152,12 +156,11 @@ void frmViewAll::buildControls() {
     lblSearchDisplay->hide();
     layout->addWidget(lblSearchDisplay);
 
+    // The heading text the report prints; the table's own header shows the
+    // columns, so the box is not shown as a second heading row.
     txtViewAllHeader = new QLineEdit(central);
     txtViewAllHeader->setObjectName("txtViewAllHeader");
-    QFont bold = txtViewAllHeader->font();
-    bold.setBold(true);
-    txtViewAllHeader->setFont(bold);
-    layout->addWidget(txtViewAllHeader);
+    txtViewAllHeader->hide();
 
     lstAllContacts = new QTableView(central);
     lstAllContacts->setObjectName("lstAllContacts");
@@ -214,7 +217,6 @@ void frmViewAll::connectHandlers() {
         }
     }
     connect(txtSearchText, &QLineEdit::textChanged, this, &frmViewAll::txtSearchText_Change);
-    connect(txtSearchText, &QLineEdit::returnPressed, this, &frmViewAll::cmdACGetReport_Click);
     connect(optFnameSort, &QRadioButton::clicked, this, &frmViewAll::optFnameSort_Click);
     connect(optLnameSort, &QRadioButton::clicked, this, &frmViewAll::optLnameSort_Click);
     connect(cmdACGetReport, &QPushButton::clicked, this, &frmViewAll::cmdACGetReport_Click);
@@ -243,7 +245,6 @@ void frmViewAll::Form_Load() {
     mnuPrint->setEnabled(false);
     mnuPreview->setEnabled(false);
     setWindowTitle(fromCp(listWindowTitle(state_.contactTitle)));
-    txtViewAllHeader->show();
     lstAllContacts->show();
     cmdACGetReport->setEnabled(true);
     lblTotContacts->clear();
@@ -295,10 +296,6 @@ void frmViewAll::cmdACGetReport_Click() {
     try {
         const ListDisplay shown = display();
         state_.contactFile.recordCount();
-        txtViewAllHeader->show();
-        QFont font = txtViewAllHeader->font();
-        font.setPointSize(12);
-        txtViewAllHeader->setFont(font);
         txtViewAllHeader->setText(fromCp(listHeading(shown)));
         txtViewAllHeader->setCursorPosition(0);
 
@@ -381,6 +378,19 @@ void frmViewAll::lstAllContacts_DblClick(const QModelIndex& index) {
     } catch (const RunError& e) {
         commonError(e);
     }
+}
+
+bool frmViewAll::eventFilter(QObject* watched, QEvent* event) {
+    // Enter on a row opens its contact, as a double-click does.
+    if (watched == lstAllContacts && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (lstAllContacts->currentIndex().isValid())
+                lstAllContacts_DblClick(lstAllContacts->currentIndex());
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void frmViewAll::commonError(const RunError& error) {

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QUrl>
 
@@ -27,6 +28,17 @@ Answer QtDialogs::messageBox(const std::string& title, const std::string& text, 
 
 Answer QtDialogs::messageBoxWithDetails(const std::string& title, const std::string& text,
                                         const std::string& details, Icon icon, Buttons buttons) {
+    return showBox(title, text, details, icon, buttons, std::nullopt);
+}
+
+Answer QtDialogs::messageBoxWithDefault(const std::string& title, const std::string& text,
+                                        Icon icon, Buttons buttons, Answer preset) {
+    return showBox(title, text, std::string(), icon, buttons, preset);
+}
+
+Answer QtDialogs::showBox(const std::string& title, const std::string& text,
+                          const std::string& details, Icon icon, Buttons buttons,
+                          std::optional<Answer> preset) {
     QMessageBox box(parent());
     box.setWindowTitle(fromCp(title));
     const MessageParts parts = fitMessage(fromCp(text), QString::fromStdString(details));
@@ -66,6 +78,17 @@ Answer QtDialogs::messageBoxWithDetails(const std::string& title, const std::str
         case Buttons::RetryCancel:
             box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
             break;
+    }
+    if (preset) {
+        const QMessageBox::StandardButton presetButton =
+            *preset == Answer::Yes      ? QMessageBox::Yes
+            : *preset == Answer::No     ? QMessageBox::No
+            : *preset == Answer::Retry  ? QMessageBox::Retry
+            : *preset == Answer::Cancel ? QMessageBox::Cancel
+                                        : QMessageBox::Ok;
+        if (QAbstractButton* b = box.button(presetButton)) {
+            box.setDefaultButton(static_cast<QPushButton*>(b));
+        }
     }
     switch (box.exec()) {
         case QMessageBox::Yes:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QWidget>
+#include <optional>
 
 #include "ports/dialogs.h"
 
@@ -13,6 +14,8 @@ public:
                       Buttons buttons) override;
     Answer messageBoxWithDetails(const std::string& title, const std::string& text,
                                  const std::string& details, Icon icon, Buttons buttons) override;
+    Answer messageBoxWithDefault(const std::string& title, const std::string& text, Icon icon,
+                                 Buttons buttons, Answer preset) override;
     std::string inputBox(const std::string& title, const std::string& prompt,
                          const std::string& preset) override;
     void beep() override;
@@ -28,6 +31,8 @@ public:
 
 private:
     QWidget* parent() const;
+    Answer showBox(const std::string& title, const std::string& text, const std::string& details,
+                   Icon icon, Buttons buttons, std::optional<Answer> preset);
 };
 
 }  // namespace varnel

@@ -2,7 +2,9 @@
 #include "shell/gui/window_chrome.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include "shell/gui/qt_edit_target.h"
@@ -93,7 +95,43 @@ private:
     WindowHost& host_;
 };
 
+// Sees the key presses that no control of the window took.
+class KeyboardActions : public QObject {
+public:
+    KeyboardActions(QMainWindow& window, QPushButton* defaultButton, bool escapeCloses)
+        : QObject(&window), window_(window), default_(defaultButton), escape_(escapeCloses) {
+        if (defaultButton) defaultButton->setDefault(true);
+        window.installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &window_ || event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        if (mods != Qt::NoModifier) return false;
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            QPushButton* target = qobject_cast<QPushButton*>(window_.focusWidget());
+            if (target == nullptr) target = default_;
+            if (target && target->isEnabled() && target->isVisible()) target->click();
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape && escape_) {
+            window_.close();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QMainWindow& window_;
+    QPointer<QPushButton> default_;
+    bool escape_;
+};
+
 }  // namespace
+
+void addKeyboardActions(QMainWindow& window, QPushButton* defaultButton, bool escapeCloses) {
+    new KeyboardActions(window, defaultButton, escapeCloses);
+}
 
 void showMainWhenClosed(QWidget& window, WindowHost& host) { new ShowMainOnClose(window, host); }
 

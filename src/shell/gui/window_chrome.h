@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
 #include <tuple>
 
@@ -80,6 +81,12 @@ inline void returnToMain(WindowHost& host) {
 // The same for a window that gives the main window back however it closes
 // (its Close or Cancel button, the close box).
 void showMainWhenClosed(QWidget& window, WindowHost& host);
+
+// The keyboard of a window: Enter presses the focused push button, or else
+// `defaultButton` (when given) wherever the focused control leaves Enter
+// unused; Escape closes the window when `escapeCloses`, by its ordinary close
+// path, so a question about unsaved changes still comes.
+void addKeyboardActions(QMainWindow& window, QPushButton* defaultButton, bool escapeCloses);
 
 // File > Exit of a window beside the main one: the contact file closes and
 // the program ends, this window with it.

@@ -4,9 +4,14 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMainWindow>
 #include <QScreen>
 
 #include "app/gui/frmVarnel.h"
+#include "contacts/one_contact_label.h"
+#include "ports/window_host.h"
 #include "support/fixed_clock.h"
 #include "support/gui/find_control.h"
 #include "support/scripted_dialogs.h"
@@ -382,6 +387,73 @@ TEST_F(MainWindow, ComesBackWhereItWas) {
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.geometry(), before);
     EXPECT_EQ(w.focusWidget(), control<QLineEdit>("txtVRLine1"));
+}
+
+// A window manager that places a window anew each time it is shown.
+class PlacesAnewOnShow : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            static_cast<QWidget*>(watched)->setGeometry(0, 0, 640, 400);
+        return false;
+    }
+};
+
+// Every window that hides the main window gives it back where the user put
+// it, whatever the platform does when it shows the window again.
+TEST_F(MainWindow, StaysWhereTheUserPutItWhenOtherWindowsComeAndGo) {
+    frmVarnel& w = start();
+    w.setGeometry(137, 91, 880, 470);
+    const QRect before = w.geometry();
+    PlacesAnewOnShow manager;
+    w.installEventFilter(&manager);
+    for (WindowKind kind : {WindowKind::Import, WindowKind::Export, WindowKind::ContactList,
+                            WindowKind::ContactBrowser}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        w.host().openWindow(kind);
+        EXPECT_FALSE(w.isVisible());
+        for (QWidget* other : QApplication::topLevelWidgets()) {
+            if (other != &w && other->isVisible() && qobject_cast<QMainWindow*>(other)) {
+                other->close();
+            }
+        }
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.geometry(), before);
+    }
+    w.host().hideMain();
+    w.host().sendToComposer(OneContactFields{});  // the browser's "Print Label"
+    EXPECT_EQ(w.geometry(), before);
+    w.removeEventFilter(&manager);
+}
+
+// Where the data is: the file's name, its number of contacts and its folder,
+// kept up to date as the file changes and closes.
+TEST_F(MainWindow, TheStatusBarShowsTheOpenFileItsContactsAndItsFolder) {
+    writeFileBytes(dir / "VRN_Contacts.DAT", record("Ann", "1"));
+    frmVarnel& w = start();
+    const QString folder = QDir::toNativeSeparators(QString::fromStdString(dir.path().string()));
+    const auto status = [this] {
+        return control<QLabel>("lblFileName")->text() + "|" +
+               control<QLabel>("lblContactCount")->text() + "|" +
+               control<QLabel>("lblFileFolder")->text();
+    };
+    EXPECT_EQ(status(), "VRN_Contacts.DAT|1 contact|" + folder);
+    EXPECT_TRUE(control<QLabel>("lblFileName")->isVisible());
+
+    // A contact added in another window shows when the main window comes back.
+    ctx.contactFile.appendRecord(ContactRecord());
+    w.host().hideMain();
+    w.host().showMain();
+    EXPECT_EQ(status(), "VRN_Contacts.DAT|2 contacts|" + folder);
+
+    control<QAction>("mnuFileClose")->trigger();
+    EXPECT_EQ(status(), "No contact file open||");
+
+    std::filesystem::create_directory(dir / "Club");
+    dialogs.queueFile((dir / "Club" / "Members.DAT").string(), "Members.DAT");
+    control<QAction>("mnuFileNew")->trigger();
+    EXPECT_EQ(status(), "Members.DAT|0 contacts|" + folder + QDir::separator() + "Club");
 }
 
 TEST_F(MainWindow, ShutdownWritesThePositionInTwips) {

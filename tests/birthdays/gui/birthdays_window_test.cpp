@@ -129,8 +129,9 @@ TEST_F(BirthdayWindow, ViewBirthdaysListsTheMonthAndReturnsToLineOne) {
     EXPECT_EQ(
         dialogs.messages(),
         (Messages{"Enter a number between 1 and 12|Cannot be greater than 12",
-                  "March Birthdays|Bob Ray                                    \t03/10/1975\r\n"
-                  "Ann Lee                                    \t03/05/1980\r\n"}));
+                  // By day: Ann on the 5th before Bob on the 10th.
+                  "March Birthdays|Ann Lee                                    \t03/05/1980\r\n"
+                  "Bob Ray                                    \t03/10/1975\r\n"}));
     EXPECT_EQ(w.focusWidget(), control<QLineEdit>("txtVRLine1"));
 
     control<QLineEdit>("txtVRline3")->setFocus();

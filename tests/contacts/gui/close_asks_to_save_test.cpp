@@ -75,7 +75,7 @@ TEST_F(CloseAsksToSave, YesSavesNoDiscardsCancelStays) {
         {"browser Yes, refused by a check",
          Window::Browser,
          Answer::Yes,
-         [](QWidget* w) { CloseAsksToSave::type(w, "txtACCountry", QString(20, 'X')); },
+         [](QWidget* w) { edit(w, "txtACCountry")->setText(QString(20, 'X')); },  // pasted
          {kBrowserQuestion,
           "Incorrect entry|Country must be 19 characters or less. For example, USA."},
          unchanged,

@@ -53,8 +53,7 @@ TEST_F(ContactBrowser, OpensWithTheFindListAndNothingShown) {
     ASSERT_TRUE(b);
     EXPECT_EQ(b->windowTitle(), "Contact Information  [VRN_Contacts]");
     EXPECT_EQ(host.calls, std::vector<std::string>{"hideMain"});
-    EXPECT_EQ(entries(b),
-              (std::vector<std::string>{"ann Q Able#2", "Bob  Baker#3", "Zed  Zulu#1"}));
+    EXPECT_EQ(entries(b), (std::vector<std::string>{"ann Q Able#2", "Bob Baker#3", "Zed Zulu#1"}));
     EXPECT_EQ(child<QComboBox>(b, "cboFindContact")->currentIndex(), -1);
     EXPECT_EQ(child<QComboBox>(b, "cboFindContact")->placeholderText(), "Select Contact");
     EXPECT_EQ(b->focusWidget(), child<QComboBox>(b, "cboFindContact"));
@@ -131,7 +130,7 @@ TEST_F(ContactBrowser, TheDropDownListsEveryContactAndEnterPicksOne) {
     for (int row = 0; row < list->model()->rowCount(); ++row) {
         shown.push_back(list->model()->index(row, 0).data().toString().toStdString());
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"ann Q Able", "Bob  Baker", "Zed  Zulu"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"ann Q Able", "Bob Baker", "Zed Zulu"}));
 
     pressKey(list, Qt::Key_Escape);
     EXPECT_FALSE(list->isVisible());
@@ -154,13 +153,17 @@ TEST_F(ContactBrowser, StepButtonsAndTheirMessages) {
               std::vector<std::string>{"Start of file reached|Beginning of file."});
     EXPECT_EQ(ctx->CurrentRecord, 0);
 
+    auto* position = child<QLabel>(b, "lblRecordPosition");
+    EXPECT_EQ(position->text(), "");
     button(b, "cmdNext")->click();  // from nothing shown: record 1
     EXPECT_EQ(ctx->CurrentRecord, 1);
+    EXPECT_EQ(position->text(), "Record 1 of 3");
     EXPECT_EQ(edit(b, "txtACFName")->text(), "Zed");
     EXPECT_FALSE(editing(b));  // stepping never enables the fields
 
     button(b, "cmdLast")->click();
     EXPECT_EQ(ctx->CurrentRecord, 3);
+    EXPECT_EQ(position->text(), "Record 3 of 3");
     EXPECT_EQ(edit(b, "txtACLName")->text(), "Baker");
     dialogs.log.clear();
     button(b, "cmdNext")->click();
@@ -170,6 +173,7 @@ TEST_F(ContactBrowser, StepButtonsAndTheirMessages) {
 
     button(b, "cmdPrevious")->click();
     EXPECT_EQ(ctx->CurrentRecord, 2);
+    EXPECT_EQ(position->text(), "Record 2 of 3");
     EXPECT_EQ(edit(b, "txtACLName")->text(), "Able");
     button(b, "cmdFirst")->click();
     EXPECT_EQ(ctx->CurrentRecord, 1);
@@ -179,6 +183,8 @@ TEST_F(ContactBrowser, StepButtonsAndTheirMessages) {
               std::vector<std::string>{"Start of file reached|Beginning of file."});
     EXPECT_EQ(ctx->CurrentRecord, 1);
     EXPECT_FALSE(editing(b));
+    pick(b, 1);  // a pick says where its contact stands too: Bob, record 3
+    EXPECT_EQ(position->text(), "Record 3 of 3");
 }
 
 TEST_F(ContactBrowser, LastOnAnEmptyFileSaysEndOfFileAndChangesNothing) {
@@ -209,10 +215,9 @@ TEST_F(ContactBrowser, SaveChangesRewritesTheRecordAndLeavesTheListStale) {
     EXPECT_EQ(bytes.substr(2 * 518), bytesOf({expected}));
     EXPECT_EQ(bytes.substr(0, 2 * 518), bytesOf({three()[0], three()[1]}));
 
-    EXPECT_EQ(child<QComboBox>(b, "cboFindContact")->itemText(1), "Bob  Baker");
+    EXPECT_EQ(child<QComboBox>(b, "cboFindContact")->itemText(1), "Bob Baker");
     button(b, "cmdFirst")->click();
-    EXPECT_EQ(entries(b),
-              (std::vector<std::string>{"ann Q Able#2", "Bob  Brown#3", "Zed  Zulu#1"}));
+    EXPECT_EQ(entries(b), (std::vector<std::string>{"ann Q Able#2", "Bob Brown#3", "Zed Zulu#1"}));
 }
 
 TEST_F(ContactBrowser, TidyingTheCompanyKeepsTheUsersTick) {
@@ -232,7 +237,7 @@ TEST_F(ContactBrowser, TidyingTheCompanyKeepsTheUsersTick) {
 TEST_F(ContactBrowser, SaveChangesUsesTheBrowsersMessagesAndFocus) {
     frmEdDelViewContact* b = openBrowser(three());
     pick(b, 0);
-    type(edit(b, "txtACCountry"), QString(20, QChar('X')));
+    edit(b, "txtACCountry")->setText(QString(20, QChar('X')));  // too long only when pasted
     button(b, "cmdSave")->click();
     EXPECT_EQ(dialogs.messages(),
               std::vector<std::string>{
@@ -249,9 +254,10 @@ TEST_F(ContactBrowser, DeleteWithYesCompactsTheFileAndCloses) {
     EXPECT_EQ(dialogs.messages(),
               (std::vector<std::string>{
                   "Confirm deletion.|WARNING!  This will delete entire contact from your "
-                  "file.\r\nDo you REALLY want to delete this contact?",
+                  "file.\r\nDo you REALLY want to delete this contact?\r\n\r\nann Q Able",
                   "Contact deleted.|Contact deleted!"}));
     EXPECT_EQ(dialogs.log[0].buttons, Buttons::YesNo);
+    EXPECT_EQ(dialogs.log[0].defaultAnswer, Answer::No);
     EXPECT_EQ(fileBytes(), bytesOf({three()[0], three()[2]}));
     EXPECT_EQ(browser(), nullptr);
     EXPECT_EQ(host.calls.back(), "showMain");
@@ -259,11 +265,15 @@ TEST_F(ContactBrowser, DeleteWithYesCompactsTheFileAndCloses) {
     EXPECT_FALSE(std::filesystem::exists(dir / "Tempf"));
 }
 
+// Enter on the question (its default button) is No.
 TEST_F(ContactBrowser, DeleteWithNoTouchesNothing) {
     frmEdDelViewContact* b = openBrowser(three());
     pick(b, 2);
-    dialogs.queueAnswer(Answer::No);
+    type(edit(b, "txtACFName"), "Zoe");  // the question names the contact as the file has it
     button(b, "cmdDelete")->click();
+    EXPECT_EQ(dialogs.messages().front(),
+              "Confirm deletion.|WARNING!  This will delete entire contact from your "
+              "file.\r\nDo you REALLY want to delete this contact?\r\n\r\nZed Zulu");
     EXPECT_EQ(dialogs.messages().back(), "Deletion not performed.|Nothing deleted...");
     EXPECT_EQ(fileBytes(), bytesOf(three()));
     EXPECT_TRUE(b->isVisible());
@@ -402,8 +412,8 @@ TEST_F(ContactBrowser, AHundredThousandContactsFillTheListAndStep) {
     EXPECT_EQ(find->count(), 100000);
     button(b, "cmdNext")->click();
     EXPECT_EQ(textOf(b, "txtACLName"), "Last0");
-    EXPECT_EQ(find->itemText(0), "First0  Last0");
-    EXPECT_EQ(find->itemText(99999), "First99999  Last82321");
+    EXPECT_EQ(find->itemText(0), "First0 Last0");
+    EXPECT_EQ(find->itemText(99999), "First99999 Last82321");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
+#include <QStatusBar>
 
 #include "contact_window_fixture.h"
 #include "shell/lookups.h"
@@ -366,6 +367,68 @@ TEST_F(NewContactForm, EditMenuFollowsTheSelection) {
     menuItem(f, "mnuNewCopy")->trigger();
     EXPECT_EQ(dialogs.clipboard, "Main");
     EXPECT_EQ(edit(f, "txtACCity")->text(), "Main");
+}
+
+// Typing stops at what each field holds, phones and the initial measured as
+// the save measures them; a longer paste goes in whole and the save refuses
+// it with its own text.
+TEST_F(NewContactForm, TypingStopsAtTheFieldLimitAPasteMeetsTheRefusal) {
+    struct Case {
+        const char* box;
+        QString typed;
+        QString kept;
+    };
+    const QString x40(40, QChar('x'));
+    const Case cases[] = {
+        {"txtACFName", x40, QString(14, QChar('x'))},
+        {"txtACMiddleInit", "J.K", "J."},
+        {"txtACLName", x40, QString(18, QChar('x'))},
+        {"txtACFStreet", x40, QString(30, QChar('x'))},
+        {"txtACSStreet", x40, QString(15, QChar('x'))},
+        {"txtACCity", x40, QString(16, QChar('x'))},
+        {"txtACState", "ILL", "IL"},
+        {"txtACZip", "62704-12345", "62704-1234"},
+        {"txtACCountry", x40, QString(19, QChar('x'))},
+        {"txtACCompany", x40, QString(30, QChar('x'))},
+        {"txtACBirthdate", "04/10/19801", "04/10/1980"},
+        {"txtACHPhone", "(555) 555-12345678", "(555) 555-1234567"},
+        {"txtACCPhone", "+1 555 555 1234 56789", "+1 555 555 1234 5678"},
+        {"txtACWPhone", "555-555-123456", "555-555-12345"},
+        {"txtACEmail", x40 + x40, QString(50, QChar('x'))},
+        {"txtACCategory", x40 + x40 + "xyz", x40 + x40},
+        {"txtACNotes", QString(170, QChar('n')), QString(160, QChar('n'))},
+    };
+    frmNewContact* f = openForm();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        QLineEdit* box = edit(f, c.box);
+        box->setFocus();
+        typeKeys(box, c.typed);
+        EXPECT_EQ(box->text(), c.kept);
+        box->clear();
+    }
+
+    // Near the limit the status bar counts down.
+    QLineEdit* first = edit(f, "txtACFName");
+    first->setFocus();
+    const auto status = [f] { return f->statusBar()->currentMessage().toStdString(); };
+    typeKeys(first, "Maximili");
+    EXPECT_EQ(status(), "");
+    typeKeys(first, "an");
+    EXPECT_EQ(status(), "First Name: 4 characters left");
+    typeKeys(first, "Alex");
+    EXPECT_EQ(status(), "First Name: no characters left");
+    first->clear();
+
+    type(edit(f, "txtACLName"), "Smith");
+    dialogs.clipboard = "Maximilian-Alexander";
+    edit(f, "txtACFName")->setFocus();
+    menuItem(f, "mnuNewPaste")->trigger();
+    EXPECT_EQ(edit(f, "txtACFName")->text(), "Maximilian-Alexander");
+    button(f, "cmdSave")->click();
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{
+                                      "Incorrect entry|First name must be 14 characters or less."});
+    EXPECT_EQ(fileBytes(), "");
 }
 
 TEST_F(NewContactForm, PastedLineBreaksBecomeSpacesSoTheRecordStaysOneLine) {

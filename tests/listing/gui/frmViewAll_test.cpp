@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTest>
 
 #include "listing/contact_builder.h"
 #include "listing/gui/contact_list_model.h"
@@ -249,10 +250,11 @@ TEST_F(ListWindow, CitySearchTypedOnTheWindowBuildsTheColumns) {
     EXPECT_TRUE(child<QGroupBox>("frSearch")->isVisible());
     EXPECT_TRUE(child<QGroupBox>("frSortOrder")->isVisible());
     EXPECT_TRUE(child<QGroupBox>("frShowStreet")->isVisible());
+    // The report's heading, not shown above the table's own column headings.
     QLineEdit* header = box("txtViewAllHeader");
     EXPECT_EQ(header->text().toStdString(), listHeading(ListDisplay::Street));
-    EXPECT_EQ(header->font().pointSize(), 12);
-    EXPECT_TRUE(header->font().bold());
+    EXPECT_FALSE(header->isVisible());
+    EXPECT_TRUE(table()->horizontalHeader()->isVisible());
     EXPECT_EQ(window->focusWidget(), button("cmdViewAllClose"));
     EXPECT_TRUE(dialogs.log.empty());
 }
@@ -293,7 +295,7 @@ TEST_F(ListWindow, SuccessiveSearchesOnOneWindow) {
         option(s.lastNameFirst ? "optLnameSort" : "optFnameSort")->click();
         option(s.email ? "optEmailAdd" : "optStreetAdd")->click();
         if (box("txtSearchText")->isEnabled()) {
-            emit box("txtSearchText")->returnPressed();
+            QTest::keyClick(box("txtSearchText"), Qt::Key_Return);
         } else {
             button("cmdACGetReport")->click();
         }
@@ -353,29 +355,31 @@ TEST_F(ListWindow, EditMenuCopyCutPasteAndSelectAll) {
     EXPECT_EQ(dialogs.clipboard, "");
 }
 
-TEST_F(ListWindow, EditMenuOnTheHeadingBox) {
+// The Edit menu acts on a text box of the window, not on the list.
+TEST_F(ListWindow, EditMenuOnTheSearchTextBox) {
     open();
-    button("cmdACGetReport")->click();
-    QLineEdit* header = box("txtViewAllHeader");
+    option("optSearchCity")->click();
+    QLineEdit* searchText = box("txtSearchText");
+    searchText->setText("Name      Street");
     QMenu* edit = child<QMenu>("mnuVAEdit");
-    header->setFocus();
-    header->deselect();
+    searchText->setFocus();
+    searchText->deselect();
     emit edit->aboutToShow();
     EXPECT_FALSE(item("mnuVACut")->isEnabled());
     EXPECT_FALSE(item("mnuVACopy")->isEnabled());
-    header->setSelection(0, 4);
+    searchText->setSelection(0, 4);
     emit edit->aboutToShow();
     EXPECT_TRUE(item("mnuVACut")->isEnabled());
     item("mnuVACopy")->trigger();
     EXPECT_EQ(dialogs.clipboard, "Name");
     item("mnuVACut")->trigger();
-    EXPECT_EQ(header->text().left(3), "   ");
+    EXPECT_EQ(searchText->text().left(3), "   ");
     dialogs.clipboard = "Title";
     item("mnuVAPaste")->trigger();
-    EXPECT_TRUE(header->text().startsWith("Title   "));
+    EXPECT_TRUE(searchText->text().startsWith("Title   "));
     EXPECT_EQ(model()->rowCount(), 0);
     item("mnuVASelectAll")->trigger();
-    EXPECT_EQ(header->selectedText(), header->text());
+    EXPECT_EQ(searchText->selectedText(), searchText->text());
 }
 
 TEST_F(ListWindow, CutOfAllLinesThenPrintLabels) {
@@ -540,6 +544,22 @@ TEST_F(ListWindow, DoubleClickOpensTheBrowserOnTheLineRecord) {
     EXPECT_TRUE(ctx.contactFile.isOpen());
     EXPECT_TRUE(dialogs.log.empty());
     // The browser instead of the main window.
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"hideMain", "openWindow ContactBrowser"}));
+}
+
+// The keyboard's double-click: Enter on the current row.
+TEST_F(ListWindow, EnterOnARowOpensItsContact) {
+    addSample();
+    open();
+    button("cmdACGetReport")->click();
+    table()->setFocus();
+    table()->setCurrentIndex(model()->index(0, 0));
+    QTest::keyClick(table(), Qt::Key_Down);  // "Bea Moss", record 3
+    QTest::keyClick(table(), Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ctx.CurrentRecord, 3);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_TRUE(dialogs.log.empty());
     EXPECT_EQ(host.calls, (std::vector<std::string>{"hideMain", "openWindow ContactBrowser"}));
 }
 
