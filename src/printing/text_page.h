@@ -96,6 +96,9 @@ public:
     // The inside of a physical label (paper coordinates) less kLabelInset.
     void setLabelRoom(const RectPt& label, int number);
     void clearRoom() { hasRoom_ = false; }
+    bool hasRoom() const { return hasRoom_; }
+    double roomLeft() const { return roomLeft_; }
+    double roomRight() const { return roomRight_; }
     // Centred lines: one too long for the room from where it starts moves
     // left, as far as the room's left edge, before it is condensed or cut.
     void setCentring(bool centring) { centring_ = centring; }
