@@ -103,6 +103,9 @@ int runPrinting(CommandEnv& env, const PrintTarget& target, BatchDialogs& dialog
     }
     CountingPrinter counting(*printer);
     command(dialogs, counting);
+    // A copy the print system refused or lost fails the word, even after
+    // others went out.
+    if (!counting.failure().empty()) return failure(env, file, cp1252ToUtf8(counting.failure()));
     if (counting.submitted() == 0) {
         const std::string reason =
             dialogs.boxes().empty() ? "nothing to print" : dialogs.boxes().back().text;

@@ -19,6 +19,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/scripted_printer.h"
 #include "support/temp_dir.h"
+#include "text/run_error.h"
 
 namespace varnel::cli {
 namespace {
@@ -227,6 +228,29 @@ TEST_F(PrintWords, CalibrationAndCutLines) {
               "varnel: o.pdf: warning: some lines do not fit their label and are cut:\n"
               "  Label 2: " +
                   std::string(60, 'W') + "\n");
+}
+
+TEST_F(PrintWords, AJobThePrintSystemRefusesFailsTheWordAndTheWindowSaysSo) {
+    const std::string reason = "The printer or class is not accepting jobs.";
+    printer.failWith = RunError::PrinterError;
+    printer.failReason = reason;
+    const Outcome o = run({"return-labels", "--line", "Ann Smith", "--printer", "Office Laser"});
+    EXPECT_EQ(o.code, Failure);
+    EXPECT_EQ(o.err, "varnel: Office Laser: " + reason + "\n");
+    const Outcome label =
+        run({"label", "--line", "Ann Smith", "--position", "2", "--printer", "Office Laser"});
+    EXPECT_EQ(label.code, Failure);
+    EXPECT_EQ(label.err, "varnel: Office Laser: " + reason + "\n");
+
+    // The window shows the printer box for the same refusal.
+    ScriptedDialogs dialogs;
+    ComposerModel s;
+    composerStart(s);
+    s.lines = {"Ann Smith", "", "", "", ""};
+    printReturnAddressLabels(s, dialogs, printer, dir.path());
+    ASSERT_FALSE(dialogs.log.empty());
+    EXPECT_EQ(dialogs.log.back().title, "Printer error");
+    EXPECT_EQ(dialogs.log.back().text, "A printer problem exists.  Check printer.");
 }
 
 TEST_F(PrintWords, RefusalsAndFailures) {
