@@ -73,16 +73,17 @@ Document returnAddressPage(const ComposerModel& model, const MarginShifts& shift
         page.setSize(8);
         for (std::size_t i = 0; i < 3; ++i) {
             const std::string& line = model.lines[i];
-            // Lines longer than 24 characters give no blanks rather than fewer.
-            const int blanks = left ? 0 : centringBlanks(line.size(), 12);
             for (std::size_t c = 0; c < kColumns.size(); ++c) {
                 page.tab(shifts.left + kColumns[c]);
                 // Every label carries the same lines: a cut line is cut on all.
                 // The left shift says where this printer puts the labels.
                 const RectPt label = labelRect(kAvery5167, row * 4 + static_cast<int>(c) + 1);
                 page.setLabelRoom(label.moved(shifts.left * columnWidth(page.font()), 0), 0);
-                if (!left) page.spc(blanks);
-                page.text(line);
+                if (left) {
+                    page.text(line);
+                } else {
+                    page.textCentred(line);
+                }
             }
             page.newLine();
         }

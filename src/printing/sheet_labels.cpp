@@ -53,7 +53,13 @@ std::vector<std::string> labelLines(const TextPage& page, const ComposerModel& m
 
 void printLabelLines(TextPage& page, const ComposerModel& model, int x) {
     for (const std::string& line : labelLines(page, model, x)) {
-        if (model.alignment == Alignment::Centred) {
+        if (model.alignment == Alignment::Centred && page.hasRoom()) {
+            // Centred on the label by the line's measured width: counting
+            // characters put wide capitals a quarter inch off the middle.
+            page.tab(x);
+            page.textCentred(line);
+            page.newLine();
+        } else if (model.alignment == Alignment::Centred) {
             // Bold columns are wider, so the bold grid needs no step back.
             const int tab = model.labelBold ? x : x - 3;
             page.printLine({Tab(tab), Spc(centringBlanks(line.size(), 18)), line});

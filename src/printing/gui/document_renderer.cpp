@@ -121,6 +121,7 @@ void drawPlacement(QPainter& painter, const QTransform& start, const Placement& 
     QList<QPointF> positions;
     positions.reserve(glyphs.size());
     double x = squeeze ? 0.0 : left;
+    if (!squeeze && p.centred && room > natural) x += (room - natural) / 2;
     const double y = squeeze ? 0.0 : baseline;
     for (const QPointF& a : advances) {
         positions.push_back(QPointF(x, y));

@@ -4,7 +4,10 @@
 // Avery 5167) and against the area a post office reads on an envelope.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -93,6 +96,52 @@ TEST(LabelInk, ComposerLabelsStayInsideTheirAvery5160Labels) {
     }
     EXPECT_EQ(tally.overflows, 0);
     EXPECT_EQ(tally.labels, 5 * 4 * 2 * 30);
+}
+
+// Each centred line's ink, measured alone, has its middle within 0.02 in of
+// its label's middle, whatever its letters: wide capitals, narrow ones, bold.
+TEST(LabelInk, CentredLinesAreCentredOnTheirLabelByTheirInk) {
+    const std::array<std::string, 5> lines = {"WWW MMM", "iiil lll", "BUILDING C 1000", "Ann Smith",
+                                              "West Saint Paul, MN 55118-2298"};
+    double worst = 0.0;
+    for (const Style& style : kStyles) {
+        for (int position : {1, 2, 3, 14, 30}) {
+            const Document doc =
+                composerLabels(sheetComposer(lines, style, true), position, position);
+            const RectPt label = labelRect(kAvery5160, position);
+            ASSERT_EQ(doc.placements.size(), lines.size());
+            for (const Placement& p : doc.placements) {
+                const testing::InkBox ink = testing::inkOf({p}, label);
+                ASSERT_TRUE(ink.any) << p.text;
+                const double off = (ink.left + ink.right) / 2 - (label.x + label.width / 2);
+                worst = std::max(worst, std::abs(off));
+                EXPECT_LE(std::abs(off), 0.02 * kInch)
+                    << style.name << " label " << position << " \"" << p.text << "\"";
+            }
+        }
+    }
+    std::cout << "[ ink ] centred lines: worst " << worst / kInch << " in off the middle\n";
+    // Return-address labels centre the same way on their narrower labels.
+    ComposerModel s;
+    s.lines = {"WWW MMM", "iiil lll", "BUILDING C 1000", "", ""};
+    s.alignment = Alignment::Centred;
+    const Document sheet = returnAddressPage(s, {});
+    for (int n : {1, 4, 80}) {
+        const RectPt label = labelRect(kAvery5167, n);
+        std::vector<Placement> inLabel;
+        for (const Placement& p : sheet.placements) {
+            const double x = p.x + kPrintableOffsetX;
+            const double y = p.y + kPrintableOffsetY;
+            if (x > label.x && x < label.right() && y > label.y - 2 && y < label.bottom())
+                inLabel.push_back(p);
+        }
+        ASSERT_EQ(inLabel.size(), 3u) << n;
+        for (const Placement& p : inLabel) {
+            const testing::InkBox ink = testing::inkOf({p}, label.moved(0, -4));
+            const double off = (ink.left + ink.right) / 2 - (label.x + label.width / 2);
+            EXPECT_LE(std::abs(off), 0.02 * kInch) << "return label " << n << " " << p.text;
+        }
+    }
 }
 
 TEST(LabelInk, OneContactLabelsStayInsideTheirLabel) {
