@@ -242,14 +242,19 @@ void layoutResultLabels(TextPage& page, const std::vector<ResultLabel>& labels,
     page.setFont(FontSpec{"Verdana", 9, run.bold, run.italic});
     Band band;
     int slot = 0;
-    for (std::size_t i = 0; i < labels.size(); ++i) {
+    // The used positions of a part-used sheet take blank labels.
+    const ResultLabel blank;
+    const std::size_t used =
+        static_cast<std::size_t>(std::clamp(run.start, 1, kLabelsPerSheet) - 1);
+    const std::size_t total = labels.empty() ? 0 : used + labels.size();
+    for (std::size_t i = 0; i < total; ++i) {
         if (slot == 0) band.firstPosition = static_cast<int>(i % kLabelsPerSheet) + 1;
-        band.labels[static_cast<std::size_t>(slot++)] = &labels[i];
+        band.labels[static_cast<std::size_t>(slot++)] = i < used ? &blank : &labels[i - used];
         if (slot == 3) {
             fullBand(page, run.columns, band);
             slot = 0;
         }
-        if (i + 1 == labels.size() && slot != 0) partialBand(page, run.columns, band, slot);
+        if (i + 1 == total && slot != 0) partialBand(page, run.columns, band, slot);
         if ((i + 1) % kLabelsPerSheet == 0) {
             page.newPage();
             topMargin(page, run.bulkTop);
@@ -329,6 +334,7 @@ PrintOutcome printSearchResultLabels(const ResultLabelRequest& request, Dialogs&
             run.bulkTop = shifts.top;
             run.bold = request.bold;
             run.italic = request.italic;
+            run.start = request.start;
             Document doc = resultLabelDocument(labels, run);
             doc.title = documentTitle("Search-result labels", request.fileTitle);
             return doc;
