@@ -15,6 +15,7 @@
 #include "printing/margin_file.h"
 #include "printing/page_geometry.h"
 #include "printing/print_flow.h"
+#include "printing/text_fit.h"
 #include "text/run_error.h"
 #include "text/strings.h"
 
@@ -41,18 +42,40 @@ struct Band {
 
 // A label's text keeps inside its own label and ends before the next
 // label's column, so the next Tab never has to wrap to another row.
-void fenceIntoLabel(TextPage& page, const std::array<int, 3>& columns, std::size_t i,
-                    int position) {
+struct Room {
+    double left = 0.0;
+    double right = 0.0;
+};
+
+Room labelRoom(const FontSpec& font, const std::array<int, 3>& columns, std::size_t i,
+               int position) {
     // The first column's move from 2 (the HP family's and BulkLeft) is where
     // this printer puts the labels.
     const RectPt label = labelRect(kAvery5160, position)
-                             .moved((columns[0] - kPlainFirstColumn) * columnWidth(page.font()), 0);
+                             .moved((columns[0] - kPlainFirstColumn) * columnWidth(font), 0);
     double right = label.right() - kLabelInset - kPrintableOffsetX;
     if (i + 1 < columns.size()) {
-        const double nextTab = (std::max(columns[i + 1], 1) - 1) * columnWidth(page.font());
+        const double nextTab = (std::max(columns[i + 1], 1) - 1) * columnWidth(font);
         right = std::min(right, nextTab);
     }
-    page.setRoom(label.x + kLabelInset - kPrintableOffsetX, right, position);
+    return {label.x + kLabelInset - kPrintableOffsetX, right};
+}
+
+void fenceIntoLabel(TextPage& page, const std::array<int, 3>& columns, std::size_t i,
+                    int position) {
+    const Room room = labelRoom(page.font(), columns, i, position);
+    page.setRoom(room.left, room.right, position);
+}
+
+// A line too long for its label even condensed goes on at a word on the
+// label's next free row, up to `capacity` rows.
+void wrapLabel(const TextPage& page, const ResultLabelColumns& c, std::size_t i, int position,
+               std::vector<std::string>& lines, std::size_t capacity) {
+    const std::array<int, 3> columns = {c.first, c.second, c.third};
+    const Room room = labelRoom(page.font(), columns, i, position);
+    const double start =
+        std::max(room.left, (std::max(columns[i], 1) - 1) * columnWidth(page.font()));
+    wrapIntoFreeLines(page.font(), lines, capacity, room.right - start);
 }
 
 // One printed row of a band: Tab(column); text for each label in it.
@@ -106,15 +129,21 @@ void fullBand(TextPage& page, const ResultLabelColumns& columns, const Band& b) 
     std::size_t more = 0;
     for (std::size_t j = 0; j < 3; ++j) {
         rest[j] = linesOf(*band[j], false);
+        // Four rows in all is what the lowest labels hold below a band's top.
+        wrapLabel(page, columns, j, b.firstPosition + static_cast<int>(j), rest[j], 3);
         anyCompany = anyCompany || band[j]->hasCompany;
         more = std::max(more, band[j]->more.size());
+    }
+    const std::size_t baseRows = anyCompany ? 3 : 2;
+    // A wrapped line takes a row of the blank lines below, as a longer place does.
+    for (const auto& lines : rest) {
+        if (lines.size() > baseRows) more = std::max(more, lines.size() - baseRows);
     }
     // A place of more lines (mail abroad) takes the room of the blank lines
     // below; the band keeps its height, so the next band stays on its labels.
     // With a company the tallest band is one row more than a sheet's last
     // label holds at 9 points: the place's further rows are set in 8.
     const double size = anyCompany ? 8 : 9;
-    const std::size_t baseRows = anyCompany ? 3 : 2;
     rowsOfLines(page, columns, rest, 3, baseRows, b.firstPosition);
     page.setSize(size);
     rowsOfLines(page, columns, rest, 3, baseRows + more, b.firstPosition, baseRows);
@@ -144,6 +173,7 @@ void partialBand(TextPage& page, const ResultLabelColumns& columns, const Band& 
     bool anyCompany = false;
     for (std::size_t j = 0; j < static_cast<std::size_t>(labels); ++j) {
         lines[j] = linesOf(*b.labels[j], true);
+        wrapLabel(page, columns, j, b.firstPosition + static_cast<int>(j), lines[j], 4);
         rows = std::max(rows, lines[j].size());
         anyCompany = anyCompany || b.labels[j]->hasCompany;
     }
@@ -212,14 +242,19 @@ void layoutResultLabels(TextPage& page, const std::vector<ResultLabel>& labels,
     page.setFont(FontSpec{"Verdana", 9, run.bold, run.italic});
     Band band;
     int slot = 0;
-    for (std::size_t i = 0; i < labels.size(); ++i) {
+    // The used positions of a part-used sheet take blank labels.
+    const ResultLabel blank;
+    const std::size_t used =
+        static_cast<std::size_t>(std::clamp(run.start, 1, kLabelsPerSheet) - 1);
+    const std::size_t total = labels.empty() ? 0 : used + labels.size();
+    for (std::size_t i = 0; i < total; ++i) {
         if (slot == 0) band.firstPosition = static_cast<int>(i % kLabelsPerSheet) + 1;
-        band.labels[static_cast<std::size_t>(slot++)] = &labels[i];
+        band.labels[static_cast<std::size_t>(slot++)] = i < used ? &blank : &labels[i - used];
         if (slot == 3) {
             fullBand(page, run.columns, band);
             slot = 0;
         }
-        if (i + 1 == labels.size() && slot != 0) partialBand(page, run.columns, band, slot);
+        if (i + 1 == total && slot != 0) partialBand(page, run.columns, band, slot);
         if ((i + 1) % kLabelsPerSheet == 0) {
             page.newPage();
             topMargin(page, run.bulkTop);
@@ -299,6 +334,7 @@ PrintOutcome printSearchResultLabels(const ResultLabelRequest& request, Dialogs&
             run.bulkTop = shifts.top;
             run.bold = request.bold;
             run.italic = request.italic;
+            run.start = request.start;
             Document doc = resultLabelDocument(labels, run);
             doc.title = documentTitle("Search-result labels", request.fileTitle);
             return doc;

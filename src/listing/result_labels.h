@@ -46,6 +46,9 @@ ResultLabelColumns resultLabelColumns(const std::string& deviceName, std::int16_
 
 struct ResultLabelRun {
     ResultLabelColumns columns;
+    // The sheet position (1 to 30) of the first label: those before it are
+    // already used and stay blank.
+    int start = 1;
     std::int16_t bulkTop = 0;
     bool bold = false;
     bool italic = false;
@@ -67,6 +70,7 @@ struct ResultLabelRequest {
     std::string fileTitle;           // the open contact file, for the document's title
     std::string homeCountry = "US";  // ISO code of the country mail is sent from
     bool mailReady = false;          // capitals, no punctuation, USPS abbreviations
+    int start = 1;                   // the first label's position on a part-used sheet
 };
 
 // The label of every list line with a contact behind it, in list order. Only

@@ -32,6 +32,9 @@ struct Placement {
     // Horizontal scale of the letters: below 1 when the text was condensed to
     // stay inside its label. `width` is the condensed advance.
     double stretch = 1.0;
+    // Centred in its box: a substitute face narrower than the reference is
+    // drawn in the box's middle rather than at its left.
+    bool centred = false;
     friend bool operator==(const Placement&, const Placement&) = default;
 };
 

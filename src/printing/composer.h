@@ -50,6 +50,9 @@ struct ComposerModel {
     ReturnAddressStep returnAddress = ReturnAddressStep::Off;
     // The accepted label-position entry ("7", "4-9"); empty while none is chosen.
     std::string labelPosition;
+    // The last entry the prompt accepted: offered the next time, and kept
+    // when the prompt is cancelled, since a part-used sheet goes on from it.
+    std::string previousPosition;
     LabelRun run;
     // Where a handler asks the window to put the focus; the window clears it.
     ComposerField focus = ComposerField::None;

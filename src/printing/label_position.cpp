@@ -87,8 +87,21 @@ bool parseLabelRange(const std::string& e, LabelRun& run, Dialogs& dialogs) {
 
 void labelPositionPrompt(ComposerModel& model, Dialogs& dialogs) {
     for (;;) {
-        const std::string e = cleanPositionEntry(dialogs.inputBox(kPromptTitle, kPrompt, "1"));
+        const std::string offered =
+            model.previousPosition.empty() ? std::string("1") : model.previousPosition;
+        const std::string e = cleanPositionEntry(dialogs.inputBox(kPromptTitle, kPrompt, offered));
         LabelRun run = model.run;
+        if (e.empty() && !model.previousPosition.empty() &&
+            parseLabelRange(model.previousPosition, run, dialogs) && run.start >= 1 &&
+            run.start <= 30) {
+            // Cancel keeps the earlier choice rather than dropping the stock.
+            model.media = Media::Label;
+            model.labelPosition = model.previousPosition;
+            model.run = run;
+            model.origin = composerGridOrigin(run.start);
+            model.focus = ComposerField::Print;
+            return;
+        }
         if (!entryAccepted(e, dialogs)) continue;
         if (!parseLabelRange(e, run, dialogs)) continue;
 
@@ -102,6 +115,7 @@ void labelPositionPrompt(ComposerModel& model, Dialogs& dialogs) {
         model.run = run;
         if (s >= 1) {
             model.labelPosition = e;
+            model.previousPosition = e;
             model.focus = ComposerField::Print;
         } else {
             // 0, an empty answer, Cancel, or a start below 1: no label position.

@@ -12,7 +12,8 @@ namespace varnel {
 
 // The prompt, asked again after every refusal. Sets the label position, its
 // run and the composer-grid origin; an entry naming no position (0, empty,
-// Cancel) deselects both media options and restores the origin 2/3.
+// Cancel) deselects both media options and restores the origin 2/3. The
+// last accepted entry is offered; Cancel or an empty answer keeps it.
 // The main window calls it at the end of the "Label stock" click.
 void labelPositionPrompt(ComposerModel& model, Dialogs& dialogs);
 

@@ -52,7 +52,7 @@ void leaveReturnAddressMode(ComposerModel& m) {
     m.alignment = Alignment::Left;
 }
 
-Document returnAddressPage(const ComposerModel& model, const MarginShifts& shifts) {
+Document returnAddressPage(const ComposerModel& model, const MarginShifts& shifts, int start) {
     TextPage page(labelFont(model.labelItalic));
     page.setOrientation(Orientation::Portrait);
     const int topRows = shifts.top > 0 ? 5 : shifts.top == 0 ? 4 : 3;
@@ -73,16 +73,18 @@ Document returnAddressPage(const ComposerModel& model, const MarginShifts& shift
         page.setSize(8);
         for (std::size_t i = 0; i < 3; ++i) {
             const std::string& line = model.lines[i];
-            // Lines longer than 24 characters give no blanks rather than fewer.
-            const int blanks = left ? 0 : centringBlanks(line.size(), 12);
             for (std::size_t c = 0; c < kColumns.size(); ++c) {
+                if (row * 4 + static_cast<int>(c) + 1 < start) continue;
                 page.tab(shifts.left + kColumns[c]);
                 // Every label carries the same lines: a cut line is cut on all.
                 // The left shift says where this printer puts the labels.
                 const RectPt label = labelRect(kAvery5167, row * 4 + static_cast<int>(c) + 1);
                 page.setLabelRoom(label.moved(shifts.left * columnWidth(page.font()), 0), 0);
-                if (!left) page.spc(blanks);
-                page.text(line);
+                if (left) {
+                    page.text(line);
+                } else {
+                    page.textCentred(line);
+                }
             }
             page.newLine();
         }
@@ -100,7 +102,7 @@ Document returnAddressPage(const ComposerModel& model, const MarginShifts& shift
 
 void printReturnAddressLabels(ComposerModel& model, Dialogs& dialogs, Printer& printer,
                               const std::filesystem::path& programFolder, PrintMode mode,
-                              std::string_view fileTitle) {
+                              std::string_view fileTitle, int start) {
     try {
         const MarginShifts shifts =
             readMarginShifts(programFolder, marginKey(MarginKind::ReturnAddress));
@@ -127,7 +129,7 @@ void printReturnAddressLabels(ComposerModel& model, Dialogs& dialogs, Printer& p
 
             const std::string title = documentTitle("Return address labels", fileTitle);
             if (mode == PrintMode::Preview) {
-                Document doc = returnAddressPage(model, shifts);
+                Document doc = returnAddressPage(model, shifts, start);
                 doc.title = title;
                 if (!previewAccepted(std::move(doc), dialogs, printer)) return;
             }
@@ -137,12 +139,14 @@ void printReturnAddressLabels(ComposerModel& model, Dialogs& dialogs, Printer& p
             if (answer.cancelled) return;
             // A printed sheet takes the envelope's Bold away.
             model.envelopeBold = false;
-            Document doc = returnAddressPage(model, shifts);
+            Document doc = returnAddressPage(model, shifts, start);
             doc.title = title;
             if (answer.copies >= 1 && !cutLinesAccepted(doc, dialogs)) return;
             for (int copy = 0; copy < answer.copies; ++copy) {
                 submitCalibrated(doc, dialogs, printer);
             }
+            // Another page is a fresh sheet.
+            start = 1;
 
             // The composer's own Print button comes back; the styles stay
             // locked until the user is done.

@@ -17,10 +17,12 @@ namespace varnel {
 // "print another page" loop and the switch into and out of return-address mode.
 void printReturnAddressLabels(ComposerModel& model, Dialogs& dialogs, Printer& printer,
                               const std::filesystem::path& programFolder,
-                              PrintMode mode = PrintMode::Print, std::string_view fileTitle = {});
+                              PrintMode mode = PrintMode::Print, std::string_view fileTitle = {},
+                              int start = 1);
 
-// One page of 80 labels with the "RETURNAD" shifts.
-Document returnAddressPage(const ComposerModel& model, const MarginShifts& shifts);
+// One page of 80 labels with the "RETURNAD" shifts, from label `start` (1 to
+// 80) on: the labels before it are already used.
+Document returnAddressPage(const ComposerModel& model, const MarginShifts& shifts, int start = 1);
 
 // The return-address Print button instead of the composer's, the media options
 // and label styles locked, the label styles cleared.

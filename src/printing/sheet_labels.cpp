@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/sheet_labels.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "printing/font_metrics.h"
 #include "printing/label_grid.h"
 #include "printing/label_stock.h"
 #include "printing/page_geometry.h"
+#include "printing/text_fit.h"
 #include "text/numbers.h"
 
 namespace varnel {
@@ -34,9 +38,28 @@ void fenceIntoPosition(TextPage& page, int p, const MarginShifts& shifts, bool h
     if (page.y() < top) page.moveDown(top - page.y());
 }
 
+// The composer's lines, each too long for the label even condensed going on
+// at a word on the next free line. A centred line may use the whole room; a
+// left-justified one starts at its column.
+std::vector<std::string> labelLines(const TextPage& page, const ComposerModel& model, int x) {
+    std::vector<std::string> lines(model.lines.begin(), model.lines.end());
+    if (!page.hasRoom()) return lines;
+    double left = page.roomLeft();
+    if (model.alignment != Alignment::Centred)
+        left = std::max(left, (std::max(x, 1) - 1) * columnWidth(page.font()));
+    wrapIntoFreeLines(page.font(), lines, model.lines.size(), page.roomRight() - left);
+    return lines;
+}
+
 void printLabelLines(TextPage& page, const ComposerModel& model, int x) {
-    for (const std::string& line : model.lines) {
-        if (model.alignment == Alignment::Centred) {
+    for (const std::string& line : labelLines(page, model, x)) {
+        if (model.alignment == Alignment::Centred && page.hasRoom()) {
+            // Centred on the label by the line's measured width: counting
+            // characters put wide capitals a quarter inch off the middle.
+            page.tab(x);
+            page.textCentred(line);
+            page.newLine();
+        } else if (model.alignment == Alignment::Centred) {
             // Bold columns are wider, so the bold grid needs no step back.
             const int tab = model.labelBold ? x : x - 3;
             page.printLine({Tab(tab), Spc(centringBlanks(line.size(), 18)), line});

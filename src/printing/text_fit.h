@@ -3,7 +3,10 @@
 // How a text is made to fit the room its label leaves: narrower letters on
 // the same row as far as they stay readable, and past that a shorter text.
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "ports/document.h"
 
@@ -22,8 +25,30 @@ struct FittedText {
 
 // `text` in `room` points: whole and unchanged when it fits; else without
 // its trailing blanks; else condensed, down to kMinStretch; else cut to the
-// longest head that fits condensed, with blanks at the cut dropped. No room
-// keeps nothing.
+// longest head of whole words that fits condensed, with blanks at the cut
+// dropped. No room keeps nothing.
 FittedText fitText(const FontSpec& font, std::string_view text, double room);
+
+// The first `length` characters of `text` taken back to a whole word ("APT
+// 1204X" cut inside "1204X" keeps "APT"), without blanks at the end. A text
+// of one word is cut where it is, except inside a number: "12345" is never
+// printed as "123".
+std::size_t wordCut(std::string_view text, std::size_t length);
+
+// Where a text too long for `room` even condensed goes on: `head` characters
+// stay, the rest starts at `rest`. Nothing when it fits, or when not even its
+// first word fits.
+struct WordBreak {
+    std::size_t head = 0;
+    std::size_t rest = 0;
+};
+std::optional<WordBreak> wordBreak(const FontSpec& font, std::string_view text, double room);
+
+// A label's lines with each one too long for `room` even condensed broken at
+// a word, its rest on the next free line: the first empty line below it, the
+// lines between moving down, or a new last line while the label has fewer
+// than `capacity`. A line with no free line below is left whole, to be cut.
+void wrapIntoFreeLines(const FontSpec& font, std::vector<std::string>& lines, std::size_t capacity,
+                       double room);
 
 }  // namespace varnel

@@ -76,8 +76,22 @@ void TextPage::text(std::string_view cp1252) {
     p.width = fit.width;
     p.height = height;
     p.stretch = fit.stretch;
+    p.centred = centreNext_;
     x_ += p.width;
     doc_.placements.push_back(std::move(p));
+}
+
+void TextPage::textCentred(std::string_view cp1252) {
+    const std::size_t first = cp1252.find_first_not_of(' ');
+    if (first == std::string_view::npos) return;
+    cp1252 = cp1252.substr(first, cp1252.find_last_not_of(' ') - first + 1);
+    if (hasRoom_) {
+        const double width = textWidth(font_, cp1252);
+        x_ = std::max(roomLeft_, (roomLeft_ + roomRight_ - width) / 2);
+    }
+    centreNext_ = true;
+    text(cp1252);
+    centreNext_ = false;
 }
 
 void TextPage::setRoom(double left, double right, int label) {

@@ -96,6 +96,13 @@ public:
     // The inside of a physical label (paper coordinates) less kLabelInset.
     void setLabelRoom(const RectPt& label, int number);
     void clearRoom() { hasRoom_ = false; }
+    bool hasRoom() const { return hasRoom_; }
+    double roomLeft() const { return roomLeft_; }
+    double roomRight() const { return roomRight_; }
+    // `cp1252` without its outer blanks, its measured width centred in the
+    // room (condensed or cut from the room's left edge when it is wider); at
+    // the current position when there is no room.
+    void textCentred(std::string_view cp1252);
     // Centred lines: one too long for the room from where it starts moves
     // left, as far as the room's left edge, before it is condensed or cut.
     void setCentring(bool centring) { centring_ = centring; }
@@ -130,6 +137,7 @@ private:
     bool flow_ = false;
     bool hasRoom_ = false;
     bool centring_ = false;
+    bool centreNext_ = false;
     double roomLeft_ = 0.0;
     double roomRight_ = 0.0;
     int roomLabel_ = 0;

@@ -247,23 +247,27 @@ TEST(ResultLabelRun, BoldAndItalicFontsWithBoldColumns) {
     }
 }
 
-TEST(ResultLabelRun, ALongStreetIsCondensedAndTheNextLabelKeepsItsRow) {
+TEST(ResultLabelRun, ALongStreetWrapsAtAWordAndTheNextLabelKeepsItsRow) {
     ResultLabel longStreet = label("1");
-    longStreet.street = std::string(30, 'W') + " " + "Suite 1234567890";
+    longStreet.street = std::string(28, 'W') + " " + "Suite 1234567890";
     const Document doc = resultLabelDocument({longStreet, label("2"), label("3")}, plainRun());
     std::vector<PrintedRow> rows = printedRows(doc);
-    ASSERT_EQ(rows.size(), 3u);
-    // Condensed as far as it stays readable, then cut; the next label's
-    // street stays on the same row.
-    ASSERT_EQ(rows[1].items.size(), 3u);
-    EXPECT_TRUE(longStreet.street.starts_with(rows[1].items[0].second));
-    EXPECT_LT(rows[1].items[0].second.size(), longStreet.street.size());
-    EXPECT_EQ(rows[1].items[1], (std::pair<int, std::string>{46, "Street 2"}));
-    EXPECT_EQ(rows[1].items[2], (std::pair<int, std::string>{89, "Street 3"}));
-    EXPECT_EQ(rows[2].items, (Items{{2, "City 1"}, {46, "City 2"}, {89, "City 3"}}));
-    ASSERT_EQ(doc.cuts.size(), 1u);
-    EXPECT_EQ(doc.cuts[0].label, 1);
-    EXPECT_EQ(doc.cuts[0].text, longStreet.street);
+    ASSERT_EQ(rows.size(), 4u);
+    // Too long even condensed: the suite goes on the label's next row, its
+    // number whole, and the city below it; the next labels keep their rows.
+    EXPECT_EQ(rows[1].items,
+              (Items{{2, std::string(28, 'W')}, {46, "Street 2"}, {89, "Street 3"}}));
+    EXPECT_EQ(rows[2].items, (Items{{2, "Suite 1234567890"}, {46, "City 2"}, {89, "City 3"}}));
+    EXPECT_EQ(rows[3].items, (Items{{2, "City 1"}}));
+    EXPECT_TRUE(doc.cuts.empty());
+    // With no row free, it is cut at a word and the label is named.
+    ResultLabel full = longStreet;
+    full.more = {"Line 5", "Line 6"};
+    const Document cut = resultLabelDocument({full, label("2"), label("3")}, plainRun());
+    ASSERT_EQ(cut.cuts.size(), 1u);
+    EXPECT_EQ(cut.cuts[0].label, 1);
+    EXPECT_EQ(cut.cuts[0].text, longStreet.street);
+    EXPECT_EQ(cut.cuts[0].printed, std::string(28, 'W'));
 }
 
 // Avery 5160 on Letter: 2 5/8 x 1 in labels, 3/16 in left and 1/2 in top

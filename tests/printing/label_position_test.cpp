@@ -151,6 +151,35 @@ TEST(LabelPosition, ZeroEmptyAndCancelDeselectTheMedia) {
     }
 }
 
+// A part-used sheet goes on from the last entry: the prompt offers it, and
+// Cancel after "Label stock" keeps it rather than dropping the stock.
+TEST(LabelPosition, ThePromptOffersThePreviousEntryAndCancelKeepsIt) {
+    ScriptedDialogs d;
+    ComposerModel s = labelChosen();
+    d.queueInput("7-9");
+    labelPositionPrompt(s, d);
+    composerLabelClick(s);
+    d.queueInput("");
+    labelPositionPrompt(s, d);
+    ASSERT_EQ(d.log.size(), 2u);
+    EXPECT_EQ(d.log[0].preset, "1");
+    EXPECT_EQ(d.log[1].preset, "7-9");
+    EXPECT_EQ(s.media, Media::Label);
+    EXPECT_EQ(composerView(s).positionCaption, "Label Position 7-9");
+    EXPECT_EQ(s.run.start, 7);
+    EXPECT_EQ(s.run.count, 3);
+    EXPECT_EQ(s.origin.column, 2);
+    EXPECT_EQ(s.origin.row, 16);
+    // A new entry becomes the one offered; 0 still deselects the stock.
+    d.queueInput("12");
+    labelPositionPrompt(s, d);
+    d.queueInput("0");
+    labelPositionPrompt(s, d);
+    EXPECT_EQ(d.log[3].preset, "12");
+    EXPECT_EQ(s.media, Media::None);
+    EXPECT_TRUE(d.messages().empty());
+}
+
 TEST(LabelPosition, NonsenseEntriesAreRefusedWithoutHarm) {
     ScriptedDialogs d;
     const ComposerModel s =

@@ -5,8 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "listing/result_labels.h"
 #include "print_fixture.h"
 #include "printing/font_metrics.h"
+#include "printing/label_grid.h"
+#include "printing/label_stock.h"
 #include "printing/page_geometry.h"
 #include "printing/print_command.h"
 #include "printing/return_address.h"
@@ -54,13 +61,130 @@ TEST(TextFit, FitsWholeThenCondensedThenCut) {
     const std::string head = kLongStreet.substr(0, f.length);
     EXPECT_NE(head.back(), ' ');
     EXPECT_LE(textWidth(kVerdana, head) * kMinStretch, room + 1e-9);
-    EXPECT_GT(textWidth(kVerdana, kLongStreet.substr(0, f.length + 1)) * kMinStretch, room - 1e-9);
+    // ... of whole words: the next word would not fit.
+    const std::size_t next = kLongStreet.find(' ', f.length + 1);
+    EXPECT_EQ(kLongStreet[f.length], ' ');
+    EXPECT_GT(textWidth(kVerdana, kLongStreet.substr(0, next)) * kMinStretch, room - 1e-9);
     EXPECT_NEAR(f.width, std::min(room, textWidth(kVerdana, head)), 1e-9);
     // Trailing blanks go before anything is condensed or cut.
     const FittedText blanks = fitText(kVerdana, "Main St   ", textWidth(kVerdana, "Main St"));
     EXPECT_EQ(blanks.length, 7u);
     EXPECT_EQ(blanks.stretch, 1.0);
     EXPECT_FALSE(blanks.cut);
+}
+
+std::vector<std::string> wordsOf(const std::string& text) {
+    std::vector<std::string> words;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t start = text.find_first_not_of(' ', at);
+        if (start == std::string::npos) break;
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        words.push_back(text.substr(start, end - start));
+        at = end;
+    }
+    return words;
+}
+
+// The words printed on label `position` of the first page, in order.
+std::vector<std::string> printedWords(const Document& doc, int position) {
+    const RectPt label = labelRect(kAvery5160, position);
+    std::vector<std::string> words;
+    for (const Placement& p : doc.placements) {
+        const double x = p.x + kPrintableOffsetX;
+        const double y = p.y + kPrintableOffsetY;
+        if (p.page != 0 || x < label.x || x > label.right() || y < label.y || y > label.bottom())
+            continue;
+        for (std::string& w : wordsOf(p.text)) words.push_back(std::move(w));
+    }
+    return words;
+}
+
+std::vector<std::string> wordsOfLines(const std::vector<std::string>& lines) {
+    std::vector<std::string> words;
+    for (const std::string& line : lines) {
+        for (std::string& w : wordsOf(line)) words.push_back(std::move(w));
+    }
+    return words;
+}
+
+// All-caps bold streets too long for a label even condensed: each goes on at a
+// word on a free line, so every unit number prints whole.
+const char* const kCapsStreets[] = {
+    "4820 NORTHWEST DEERFIELD DRIVE WEST BUILDING C 1000",
+    "12345 N MARTIN LUTHER KING JR BLVD APARTMENT 1204X",
+    "HARBOR POINT PLAZA EAST TOWER 7 SUITE 2200 RM 1450",
+    "1600 PENNSYLVANIA AVENUE NORTHWEST APARTMENT 1204X",
+};
+
+TEST(NoDigitIsCut, LongCapitalLinesWrapOntoAFreeLineOfTheirLabel) {
+    for (const char* street : kCapsStreets) {
+        ASSERT_GT(textWidth(FontSpec{"Verdana", 9, true, false}, street) * kMinStretch,
+                  kAvery5160.width)
+            << street << " fits without wrapping";
+        for (bool centred : {false, true}) {
+            for (int position : {1, 2, 3}) {
+                ComposerModel s;
+                s.lines = {"MARGARET WHITFIELD", street, "SPRINGFIELD IL 62704", "", ""};
+                s.media = Media::Label;
+                s.labelBold = true;
+                s.alignment = centred ? Alignment::Centred : Alignment::Left;
+                s.run = LabelRun{position, position, 1};
+                s.origin = printGridOrigin(position, true, false);
+                const Document doc = printOne(s, {}, {}, "Print to File (PDF)");
+                EXPECT_TRUE(doc.cuts.empty()) << street;
+                EXPECT_EQ(printedWords(doc, position),
+                          wordsOfLines({s.lines.begin(), s.lines.end()}))
+                    << street << (centred ? " centred" : " left") << " label " << position;
+            }
+        }
+        // Search-result labels: a full band and the partial band after it.
+        std::vector<ResultLabel> run(4);
+        for (ResultLabel& label : run) {
+            label.name = "MARGARET WHITFIELD";
+            label.street = street;
+            label.city = "SPRINGFIELD IL  62704";
+        }
+        ResultLabelRun r;
+        r.bold = true;
+        r.columns = resultLabelColumns("Print to File (PDF)", 0, true);
+        const Document doc = resultLabelDocument(run, r);
+        EXPECT_TRUE(doc.cuts.empty()) << street;
+        for (int position = 1; position <= 4; ++position) {
+            const ResultLabel& l = run[static_cast<std::size_t>(position - 1)];
+
+            EXPECT_EQ(printedWords(doc, position), wordsOfLines({l.name, l.street, l.city}))
+                << street << " search-result label " << position;
+        }
+    }
+}
+
+TEST(NoDigitIsCut, AFullLabelCutsAtAWordAndNamesTheLabel) {
+    for (const char* street : kCapsStreets) {
+        ComposerModel s;
+        s.lines = {"MARGARET WHITFIELD", street, "DEERFIELD OFFICE SUPPLY", "ATTN ACCOUNTS PAYABLE",
+                   "SPRINGFIELD IL 62704"};
+        s.media = Media::Label;
+        s.labelBold = true;
+        s.run = LabelRun{5, 5, 1};
+        s.origin = printGridOrigin(5, true, false);
+        const Document doc = printOne(s, {}, {}, "Print to File (PDF)");
+        ASSERT_EQ(doc.cuts.size(), 1u) << street;
+        EXPECT_EQ(doc.cuts[0].label, 5);
+        EXPECT_EQ(doc.cuts[0].text, street);
+        // What is printed is whole words from the start of the line.
+        const std::vector<std::string> all = wordsOf(street);
+        const std::vector<std::string> kept = wordsOf(doc.cuts[0].printed);
+        ASSERT_FALSE(kept.empty()) << street;
+        ASSERT_LT(kept.size(), all.size()) << street;
+        EXPECT_TRUE(std::equal(kept.begin(), kept.end(), all.begin())) << doc.cuts[0].printed;
+        EXPECT_EQ(doc.cuts[0].printed.back(), kept.back().back());
+    }
+    // One word too long for its room keeps what fits, but not a number's head.
+    EXPECT_EQ(wordCut("WWWWWWWW", 5), 5u);
+    EXPECT_EQ(wordCut("APT 1204X", 6), 3u);
+    EXPECT_EQ(wordCut("BLDG1000", 6), 4u);
+    EXPECT_EQ(wordCut("APT 1204 ", 8), 8u);
 }
 
 TEST(TextPageRoom, TextsKeepToTheRoomAndCutsAreNoted) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "print_fixture.h"
+#include "printing/font_metrics.h"
+#include "printing/label_stock.h"
 #include "printing/page_geometry.h"
 #include "text/run_error.h"
 
@@ -78,18 +80,19 @@ TEST(ReturnAddressPage, FourLabelsARowFortyTwoColumnsApart) {
     }
 }
 
-TEST(ReturnAddressPage, CentredLinesGetTwelveLessHalfTheirLengthInBlanks) {
+TEST(ReturnAddressPage, CentredLinesAreCentredOnTheirLabelByTheirWidth) {
     ComposerModel s = returnComposer();
     s.alignment = Alignment::Centred;
-    s.lines = {"Smith", "Main St", "Saint Petersburg, FL 337", "", ""};
-    ASSERT_EQ(s.lines[2].size(), 24u);
+    s.lines = {"WWW", "iiiiii", "Saint Petersburg, FL 337", "", ""};
     const Document doc = returnAddressPage(s, {});
-    const int blanks[] = {10, 8, 0};
     for (int line = 0; line < 3; ++line) {
         for (int label = 0; label < 4; ++label) {
             const Placement& p = doc.placements[line * 4 + label];
-            EXPECT_NEAR(p.x, tabX(p, 7 + 42 * label) + blanks[line] * spaceWidth(kSans), 1e-9)
-                << s.lines[line];
+            const RectPt r = labelRect(kAvery5167, label + 1);
+            const double middle = r.x + r.width / 2 - kPrintableOffsetX;
+            EXPECT_NEAR(p.x + p.width / 2, middle, 1e-9) << s.lines[line];
+            EXPECT_NEAR(p.width, textWidth(kSans, s.lines[line]), 1e-9);
+            EXPECT_TRUE(p.centred);
         }
     }
 }

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "print_fixture.h"
+#include "printing/font_metrics.h"
 #include "printing/label_grid.h"
+#include "printing/label_stock.h"
 #include "printing/page_geometry.h"
 #include "printing/print_command.h"
 #include "text/run_error.h"
@@ -119,37 +121,28 @@ TEST_F(SheetLabels, AFullSheetFillsAllThirtyPositions) {
     for (const Placement& p : t) EXPECT_EQ(p.page, 0);
 }
 
-TEST_F(SheetLabels, CentredLinesStartWithBlanksForTheirLength) {
-    ComposerModel s = labelComposer("1", 2, 3);
-    s.alignment = Alignment::Centred;
-    s.lines = {"A", "Bob", "Anne", "Smith", ""};
-    print(s);
-    const auto t = texts(printer.documents.at(0));
-    ASSERT_EQ(t.size(), 4u);
-    const FontSpec font{"Verdana", 9, false, false};
-    // Position 1 centres from Tab(2 - 3), which is column 1.
-    const int k[] = {18, 16, 16, 16};
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_NEAR(t[i].x, k[i] * spaceWidth(font), 1e-9) << t[i].text;
-        EXPECT_EQ(t[i].row, 1 + 3 + i);
+TEST_F(SheetLabels, CentredLinesAreCentredOnTheirLabelByTheirWidth) {
+    // Counting characters put "WWW" and "iii" far apart; measured widths do not.
+    for (bool bold : {false, true}) {
+        for (int position : {1, 5, 30}) {
+            ComposerModel s = labelComposer(std::to_string(position), 2, 3);
+            s.alignment = Alignment::Centred;
+            s.labelBold = bold;
+            s.lines = {"A", "WWW", "iiiiii", "Anne Smith", ""};
+            print(s);
+            const auto t = texts(printer.documents.back());
+            ASSERT_EQ(t.size(), 4u);
+            const FontSpec font{"Verdana", 9, bold, false};
+            const RectPt label = labelRect(kAvery5160, position);
+            const double middle = label.x + label.width / 2 - kPrintableOffsetX;
+            const GridOrigin o = printGridOrigin(position, bold, false);
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_NEAR(t[i].x + t[i].width / 2, middle, 1e-9) << t[i].text;
+                EXPECT_NEAR(t[i].width, textWidth(font, t[i].text), 1e-9);
+                EXPECT_EQ(t[i].row, 1 + o.row + i);
+            }
+        }
     }
-
-    // Bold centres from the origin itself.
-    ComposerModel b = labelComposer("5", 35, 10);
-    b.alignment = Alignment::Centred;
-    b.labelBold = true;
-    b.lines = {"Bob", "", "", "", ""};
-    print(b);
-    const auto tb = texts(printer.documents.at(1));
-    ASSERT_EQ(tb.size(), 1u);
-    const FontSpec bold{"Verdana", 9, true, false};
-    EXPECT_NEAR(tb[0].x, 40 * columnWidth(bold) + 16 * spaceWidth(bold), 1e-9);
-
-    // Not bold: three columns left of the origin.
-    b.labelBold = false;
-    print(b);
-    const auto tr = texts(printer.documents.at(2));
-    EXPECT_NEAR(tr[0].x, 41 * columnWidth(font) + 16 * spaceWidth(font), 1e-9);
 }
 
 TEST_F(SheetLabels, LongLinesGetNoBlanksAndStayOnTheirRowInsideTheLabel) {

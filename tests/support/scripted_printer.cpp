@@ -14,7 +14,10 @@ PrintDialogResult ScriptedPrinter::showPrintDialog(const PrintDialogOptions& opt
 }
 
 void ScriptedPrinter::submit(const Document& document) {
-    if (failWith != 0) throw RunError(failWith);
+    if (failWith != 0) {
+        if (!failReason.empty()) throw RunError(failWith, failReason);
+        throw RunError(failWith);
+    }
     documents.push_back(document);
 }
 

@@ -18,6 +18,8 @@ public:
     std::deque<bool> previewAnswers;
     // When set, submit() raises this run-time error number.
     int failWith = 0;
+    // ... with this reason (the print system's words) when not empty.
+    std::string failReason;
 
     std::string deviceName() const override { return device; }
     PrintDialogResult showPrintDialog(const PrintDialogOptions& options) override;

@@ -8,6 +8,7 @@
 
 #include "ports/dialogs.h"
 #include "ports/printer.h"
+#include "text/run_error.h"
 
 namespace varnel::cli {
 
@@ -58,16 +59,25 @@ public:
         return printer_.showPrintDialog(options);
     }
     void submit(const Document& document) override {
-        printer_.submit(document);
+        try {
+            printer_.submit(document);
+        } catch (const RunError& e) {
+            // The print system's own words, for the command line.
+            if (failure_.empty()) failure_ = e.description();
+            throw;
+        }
         ++submitted_;
     }
     void abort() override { printer_.abort(); }
     bool preview(const Document&) override { return true; }
     int submitted() const { return submitted_; }
+    // Why a document was refused or lost; empty when none was.
+    const std::string& failure() const { return failure_; }
 
 private:
     Printer& printer_;
     int submitted_ = 0;
+    std::string failure_;
 };
 
 }  // namespace varnel::cli

@@ -33,7 +33,7 @@ const std::vector<Command>& commands() {
          runDelete},
         {"labels",
          "[CONTACTS.DAT] [--search FIELD=TEXT] [--sort first|last] [--bold] [--italic] "
-         "[--home-country CODE] [--mail-ready] (-o OUT.pdf | --printer NAME)",
+         "[--home-country CODE] [--mail-ready] [--start N] (-o OUT.pdf | --printer NAME)",
          "labels for the listed contacts, 30 to a sheet (Avery 5160)", runLabels},
         {"label",
          "--line TEXT... --position N|N-M [--centered] [--bold] [--italic] [--mail-ready] "
@@ -43,7 +43,7 @@ const std::vector<Command>& commands() {
          "--line TEXT... --size 10|6-3/4|A2|A7|A8|A10 [--bold|--large] [--mail-ready] "
          "(-o OUT.pdf | --printer NAME)",
          "the typed lines on an envelope", runEnvelope},
-        {"return-labels", "--line TEXT... (-o OUT.pdf | --printer NAME)",
+        {"return-labels", "--line TEXT... [--start N] (-o OUT.pdf | --printer NAME)",
          "80 return-address labels of up to 3 lines (Avery 5167)", runReturnLabels},
         {"test-page", "--stock 5160|5167 (-o OUT.pdf | --printer NAME)",
          "the alignment page: label outlines, corner crosses and rulers", runTestPage},

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // varnel labels [CONTACTS.DAT] [--search FIELD=TEXT] [--sort first|last] [--bold] [--italic]
-//   [--home-country CODE] [--mail-ready] (-o OUT.pdf | --printer NAME): the list window's
-//   "Print labels".
+//   [--home-country CODE] [--mail-ready] [--start N] (-o OUT.pdf | --printer NAME): the list
+//   window's "Print labels", from position N of a part-used sheet.
 #include <filesystem>
 
 #include "app/cli/arguments.h"
@@ -19,7 +19,7 @@ namespace varnel::cli {
 int runLabels(const Args& args, CommandEnv& env) {
     std::string error;
     const auto word = parsePrintingArgs(args,
-                                        {{"--search", "--sort", "--home-country"},
+                                        {{"--search", "--sort", "--home-country", "--start"},
                                          {"--bold", "--italic", "--mail-ready"},
                                          {},
                                          0,
@@ -37,6 +37,9 @@ int runLabels(const Args& args, CommandEnv& env) {
         if (home.empty())
             return usageError(env, "labels", "--home-country takes a country's code or name");
     }
+
+    const auto start = startPosition(parsed, 30, error);
+    if (!start) return usageError(env, "labels", error);
 
     const std::filesystem::path path = contactFileArgument(parsed, 0, 1, env);
     if (!std::filesystem::is_regular_file(path))
@@ -61,7 +64,8 @@ int runLabels(const Args& args, CommandEnv& env) {
                                    PrintMode::Print,
                                    path.stem().string(),
                                    home,
-                                   parsed.has("--mail-ready")};
+                                   parsed.has("--mail-ready"),
+                                   *start};
         printSearchResultLabels(request, d, printer);
     });
 }

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/cli/print_words.h"
 
+#include <charconv>
 #include <ostream>
+#include <string>
+#include <system_error>
 
 #include "ports/printer.h"
 #include "store/output_guard.h"
@@ -88,6 +91,19 @@ std::optional<PrintingArgs> parsePrintingArgs(const Args& args, ArgumentRules ru
     return out;
 }
 
+std::optional<int> startPosition(const Arguments& args, int last, std::string& error) {
+    const auto written = args.value("--start");
+    if (!written) return 1;
+    int n = 0;
+    const char* end = written->data() + written->size();
+    const auto [at, ec] = std::from_chars(written->data(), end, n);
+    if (ec != std::errc() || at != end || n < 1 || n > last) {
+        error = "--start takes a label position from 1 to " + std::to_string(last);
+        return std::nullopt;
+    }
+    return n;
+}
+
 int runPrinting(CommandEnv& env, const PrintTarget& target, BatchDialogs& dialogs,
                 const PrintingCommand& command) {
     const std::string file = destination(target);
@@ -103,6 +119,9 @@ int runPrinting(CommandEnv& env, const PrintTarget& target, BatchDialogs& dialog
     }
     CountingPrinter counting(*printer);
     command(dialogs, counting);
+    // A copy the print system refused or lost fails the word, even after
+    // others went out.
+    if (!counting.failure().empty()) return failure(env, file, cp1252ToUtf8(counting.failure()));
     if (counting.submitted() == 0) {
         const std::string reason =
             dialogs.boxes().empty() ? "nothing to print" : dialogs.boxes().back().text;

@@ -28,6 +28,10 @@ std::optional<PrintingArgs> parsePrintingArgs(const Args& args, ArgumentRules ru
 // it printed; otherwise a failure naming the destination with the reason
 // the command's last box gave. Lines cut to fit their label are reported on
 // stderr as warnings.
+// --start N: the first label's position on a part-used sheet of `last`
+// labels; 1 when not given.
+std::optional<int> startPosition(const Arguments& args, int last, std::string& error);
+
 using PrintingCommand = std::function<void(BatchDialogs&, Printer&)>;
 int runPrinting(CommandEnv& env, const PrintTarget& target, BatchDialogs& dialogs,
                 const PrintingCommand& command);

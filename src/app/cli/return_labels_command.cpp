@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// varnel return-labels --line TEXT... (-o OUT.pdf | --printer NAME): a sheet of
-// 80 return-address labels.
+// varnel return-labels --line TEXT... [--start N] (-o OUT.pdf | --printer NAME): a
+// sheet of 80 return-address labels, from label N of a part-used sheet.
 #include <algorithm>
 
 #include "app/cli/commands.h"
@@ -11,15 +11,17 @@ namespace varnel::cli {
 
 int runReturnLabels(const Args& args, CommandEnv& env) {
     std::string error;
-    const auto word = parsePrintingArgs(args, {}, 3, error);
+    const auto word = parsePrintingArgs(args, {{"--start"}, {}, {}, 0, 0}, 3, error);
     if (!word) return usageError(env, "return-labels", error);
+    const auto start = startPosition(word->args, 80, error);
+    if (!start) return usageError(env, "return-labels", error);
 
     ComposerModel s;
     composerStart(s);
     std::copy(word->lines.begin(), word->lines.end(), s.lines.begin());
     BatchDialogs dialogs(env.dialogs);
     return runPrinting(env, word->target, dialogs, [&](BatchDialogs& d, Printer& printer) {
-        printReturnAddressLabels(s, d, printer, env.programFolder);
+        printReturnAddressLabels(s, d, printer, env.programFolder, PrintMode::Print, {}, *start);
     });
 }
 

@@ -121,6 +121,7 @@ void drawPlacement(QPainter& painter, const QTransform& start, const Placement& 
     QList<QPointF> positions;
     positions.reserve(glyphs.size());
     double x = squeeze ? 0.0 : left;
+    if (!squeeze && p.centred && room > natural) x += (room - natural) / 2;
     const double y = squeeze ? 0.0 : baseline;
     for (const QPointF& a : advances) {
         positions.push_back(QPointF(x, y));
@@ -202,9 +203,12 @@ void applyPageSetup(QPrinter& printer, const Document& document, bool pdf) {
     printer.setPageOrientation(document.orientation == Orientation::Landscape
                                    ? QPageLayout::Landscape
                                    : QPageLayout::Portrait);
-    if (document.paperSet) {
-        printer.setPageSize(QPageSize(document.paper == PaperSize::Envelope10 ? QPageSize::Comm10E
-                                                                              : QPageSize::Letter));
+    // A layout is made on Letter unless it chose its paper: a PDF, and any
+    // printout on label stock, get that paper whatever paper the printer
+    // chosen before (an A4 one) left behind.
+    if (document.paperSet || pdf || !document.stock.labels.empty()) {
+        const bool ten = document.paperSet && document.paper == PaperSize::Envelope10;
+        printer.setPageSize(QPageSize(ten ? QPageSize::Comm10E : QPageSize::Letter));
     }
     if (pdf) {
         const QMarginsF m(kPrintableOffsetX, kPrintableOffsetY, kPrintableOffsetX,

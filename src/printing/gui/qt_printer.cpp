@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/gui/qt_printer.h"
 
+#include <dlfcn.h>
+
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -17,6 +19,7 @@
 #include <QVBoxLayout>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "ports/gui/qt_text.h"
 #include "printing/gui/document_renderer.h"
@@ -50,6 +53,28 @@ private:
 std::optional<std::string> refusedPdf(const QString& name) {
     if (name.isEmpty()) return std::nullopt;
     return contactFileTargetReason(std::filesystem::path(name.toStdString()));
+}
+
+// Qt's print engine hands a finished job to CUPS and drops CUPS's answer, so
+// a job a queue refuses (cupsreject, a stopped or missing queue) would pass
+// as printed. The answer stays as the library's last error of this thread.
+std::optional<std::string> cupsRefusal() {
+    void* cups = dlopen("libcups.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (cups == nullptr) return std::nullopt;
+    using LastError = int (*)();
+    using LastErrorString = const char* (*)();
+    const auto lastError = reinterpret_cast<LastError>(dlsym(cups, "cupsLastError"));
+    const auto lastErrorString =
+        reinterpret_cast<LastErrorString>(dlsym(cups, "cupsLastErrorString"));
+    // Status codes from 0x0400 are the errors; below are successes.
+    constexpr int kFirstError = 0x0400;
+    std::optional<std::string> reason;
+    if (lastError != nullptr && lastError() >= kFirstError) {
+        const char* text = lastErrorString != nullptr ? lastErrorString() : nullptr;
+        reason = text != nullptr && *text != 0 ? std::string(text) : "The printer refused the job";
+    }
+    dlclose(cups);
+    return reason;
 }
 
 }  // namespace
@@ -152,6 +177,10 @@ void QtPrinter::submit(const Document& document) {
         throw RunError(RunError::PrinterError);
     }
     if (!painter.end()) throw RunError(RunError::PrinterError);
+    if (printer_->printerState() == QPrinter::Error) throw RunError(RunError::PrinterError);
+    if (!toPdf()) {
+        if (auto reason = cupsRefusal()) throw RunError(RunError::PrinterError, *reason);
+    }
 }
 
 void QtPrinter::abort() {

@@ -14,11 +14,14 @@
 #include "printing/alignment_page.h"
 #include "printing/composer.h"
 #include "printing/label_position.h"
+#include "printing/label_stock.h"
+#include "printing/page_geometry.h"
 #include "printing/print_command.h"
 #include "printing/return_address.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_printer.h"
 #include "support/temp_dir.h"
+#include "text/run_error.h"
 
 namespace varnel::cli {
 namespace {
@@ -227,6 +230,90 @@ TEST_F(PrintWords, CalibrationAndCutLines) {
               "varnel: o.pdf: warning: some lines do not fit their label and are cut:\n"
               "  Label 2: " +
                   std::string(60, 'W') + "\n");
+}
+
+// A part-used sheet: the labels start at the chosen position, the used ones
+// stay blank, and the rest of the layout is the one a fresh sheet gets.
+TEST_F(PrintWords, LabelRunsStartAtTheChosenPositionOfAPartUsedSheet) {
+    ContactFile file;
+    file.open(dir / "c.DAT");
+    for (const char* first : {"Ann", "Bea", "Cy", "Dee"}) {
+        ContactRecord r;
+        r.set(Field::FirstName, first);
+        r.set(Field::LastName, "Moss");
+        r.set(Field::Street1, "1 Main St");
+        r.set(Field::City, "Springfield");
+        r.set(Field::State, "IL");
+        r.set(Field::Zip, "62704");
+        file.appendRecord(r);
+    }
+    file.close();
+    const auto inLabel = [](const Placement& p, const RectPt& label) {
+        const double x = p.x + kPrintableOffsetX;
+        const double y = p.y + kPrintableOffsetY;
+        return x > label.x && x < label.right() && y > label.y && y < label.bottom();
+    };
+    const auto namesOn = [&](const Document& doc, const LabelSheet& sheet) {
+        std::vector<int> positions;
+        for (const Placement& p : doc.placements) {
+            for (int n = 1; n <= sheet.count(); ++n) {
+                if (p.page == 0 && inLabel(p, labelRect(sheet, n)) && p.text.ends_with("Moss"))
+                    positions.push_back(n);
+            }
+        }
+        return positions;
+    };
+    for (int start : {1, 5, 29}) {
+        const Outcome o = run(
+            {"labels", (dir / "c.DAT").string(), "--start", std::to_string(start), "-o", "l.pdf"});
+        ASSERT_EQ(o.code, Success) << o.err;
+        const std::vector<int> expected = {start, start + 1, (start + 2 - 1) % 30 + 1,
+                                           (start + 3 - 1) % 30 + 1};
+        std::vector<int> got = namesOn(printer.documents.back(), kAvery5160);
+        if (start == 29) {
+            // Past position 30 the run goes on at the top of the next sheet.
+            EXPECT_EQ(got, (std::vector<int>{29, 30}));
+            EXPECT_EQ(printer.documents.back().pageCount, 2);
+        } else {
+            EXPECT_EQ(got, expected) << start;
+        }
+    }
+    const Outcome ret =
+        run({"return-labels", "--line", "Ann Moss", "--start", "78", "-o", "r.pdf"});
+    ASSERT_EQ(ret.code, Success) << ret.err;
+    EXPECT_EQ(namesOn(printer.documents.back(), kAvery5167), (std::vector<int>{78, 79, 80}));
+    for (const Args& bad :
+         {Args{"labels", (dir / "c.DAT").string(), "--start", "31", "-o", "l.pdf"},
+          Args{"labels", (dir / "c.DAT").string(), "--start", "x", "-o", "l.pdf"},
+          Args{"return-labels", "--line", "A", "--start", "0", "-o", "r.pdf"}}) {
+        const Outcome o = run(bad);
+        EXPECT_EQ(o.code, Usage) << bad[0];
+        EXPECT_NE(o.err.find("--start takes a label position from 1 to "), std::string::npos)
+            << o.err;
+    }
+}
+
+TEST_F(PrintWords, AJobThePrintSystemRefusesFailsTheWordAndTheWindowSaysSo) {
+    const std::string reason = "The printer or class is not accepting jobs.";
+    printer.failWith = RunError::PrinterError;
+    printer.failReason = reason;
+    const Outcome o = run({"return-labels", "--line", "Ann Smith", "--printer", "Office Laser"});
+    EXPECT_EQ(o.code, Failure);
+    EXPECT_EQ(o.err, "varnel: Office Laser: " + reason + "\n");
+    const Outcome label =
+        run({"label", "--line", "Ann Smith", "--position", "2", "--printer", "Office Laser"});
+    EXPECT_EQ(label.code, Failure);
+    EXPECT_EQ(label.err, "varnel: Office Laser: " + reason + "\n");
+
+    // The window shows the printer box for the same refusal.
+    ScriptedDialogs dialogs;
+    ComposerModel s;
+    composerStart(s);
+    s.lines = {"Ann Smith", "", "", "", ""};
+    printReturnAddressLabels(s, dialogs, printer, dir.path());
+    ASSERT_FALSE(dialogs.log.empty());
+    EXPECT_EQ(dialogs.log.back().title, "Printer error");
+    EXPECT_EQ(dialogs.log.back().text, "A printer problem exists.  Check printer.");
 }
 
 TEST_F(PrintWords, RefusalsAndFailures) {

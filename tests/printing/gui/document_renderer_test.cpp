@@ -156,6 +156,23 @@ TEST(QtPrinterPdf, EachCopyIsItsOwnLetterSizedPdf) {
     EXPECT_NEAR(area.top(), kPrintableOffsetY, 0.01);
 }
 
+TEST(QtPrinterPdf, ThePaperFollowsTheStockAfterAnA4Printer) {
+    TempDir dir;
+    QtPrinter printer;
+    // What choosing an A4 printer in the dialog leaves on the printer.
+    printer.qprinter().setPageSize(QPageSize(QPageSize::A4));
+    printer.printToPdf(QString::fromStdString((dir / "after-a4.pdf").string()));
+    printer.submit(fullSheet(true));
+    EXPECT_EQ(mediaBox(readFileBytes(dir / "after-a4.pdf")), (std::pair<double, double>{612, 792}));
+    // Plain paper too: every layout is made on Letter.
+    Document plain;
+    plain.placements.push_back(Placement{0, 0, 0, 0, 1, FontSpec{}, "Report", 30, 11, 1.0});
+    printer.qprinter().setPageSize(QPageSize(QPageSize::A4));
+    printer.printToPdf(QString::fromStdString((dir / "plain.pdf").string()));
+    printer.submit(plain);
+    EXPECT_EQ(mediaBox(readFileBytes(dir / "plain.pdf")), (std::pair<double, double>{612, 792}));
+}
+
 TEST(QtPrinterPdf, AnEnvelopeOnHpPaperIsLandscapeNumberTen) {
     TempDir dir;
     QtPrinter printer;

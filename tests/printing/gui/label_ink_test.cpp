@@ -4,7 +4,10 @@
 // Avery 5167) and against the area a post office reads on an envelope.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -93,6 +96,52 @@ TEST(LabelInk, ComposerLabelsStayInsideTheirAvery5160Labels) {
     }
     EXPECT_EQ(tally.overflows, 0);
     EXPECT_EQ(tally.labels, 5 * 4 * 2 * 30);
+}
+
+// Each centred line's ink, measured alone, has its middle within 0.02 in of
+// its label's middle, whatever its letters: wide capitals, narrow ones, bold.
+TEST(LabelInk, CentredLinesAreCentredOnTheirLabelByTheirInk) {
+    const std::array<std::string, 5> lines = {"WWW MMM", "iiil lll", "BUILDING C 1000", "Ann Smith",
+                                              "West Saint Paul, MN 55118-2298"};
+    double worst = 0.0;
+    for (const Style& style : kStyles) {
+        for (int position : {1, 2, 3, 14, 30}) {
+            const Document doc =
+                composerLabels(sheetComposer(lines, style, true), position, position);
+            const RectPt label = labelRect(kAvery5160, position);
+            ASSERT_EQ(doc.placements.size(), lines.size());
+            for (const Placement& p : doc.placements) {
+                const testing::InkBox ink = testing::inkOf({p}, label);
+                ASSERT_TRUE(ink.any) << p.text;
+                const double off = (ink.left + ink.right) / 2 - (label.x + label.width / 2);
+                worst = std::max(worst, std::abs(off));
+                EXPECT_LE(std::abs(off), 0.02 * kInch)
+                    << style.name << " label " << position << " \"" << p.text << "\"";
+            }
+        }
+    }
+    std::cout << "[ ink ] centred lines: worst " << worst / kInch << " in off the middle\n";
+    // Return-address labels centre the same way on their narrower labels.
+    ComposerModel s;
+    s.lines = {"WWW MMM", "iiil lll", "BUILDING C 1000", "", ""};
+    s.alignment = Alignment::Centred;
+    const Document sheet = returnAddressPage(s, {});
+    for (int n : {1, 4, 80}) {
+        const RectPt label = labelRect(kAvery5167, n);
+        std::vector<Placement> inLabel;
+        for (const Placement& p : sheet.placements) {
+            const double x = p.x + kPrintableOffsetX;
+            const double y = p.y + kPrintableOffsetY;
+            if (x > label.x && x < label.right() && y > label.y - 2 && y < label.bottom())
+                inLabel.push_back(p);
+        }
+        ASSERT_EQ(inLabel.size(), 3u) << n;
+        for (const Placement& p : inLabel) {
+            const testing::InkBox ink = testing::inkOf({p}, label.moved(0, -4));
+            const double off = (ink.left + ink.right) / 2 - (label.x + label.width / 2);
+            EXPECT_LE(std::abs(off), 0.02 * kInch) << "return label " << n << " " << p.text;
+        }
+    }
 }
 
 TEST(LabelInk, OneContactLabelsStayInsideTheirLabel) {
@@ -185,7 +234,8 @@ TEST(LabelInk, SearchResultLabelsStayInsideTheirAvery5160Labels) {
 }
 
 // One long street among 34 contacts once pushed every later label a row down:
-// now each label's lines start in its own label, on the rows of its band.
+// now each label's lines start in its own label, on the rows of its band. The
+// long street goes on at a word on its own label's next row; no other text moves.
 TEST(LabelInk, OneLongStreetMovesNoOtherLabel) {
     std::vector<ResultLabel> run = resultRun(34, "12 Main St", 3);
     run[4].street = kLongStreet + " ";
@@ -200,18 +250,41 @@ TEST(LabelInk, OneLongStreetMovesNoOtherLabel) {
             same[4].street = "12 Main St ";
             return resultLabelDocument(same, r);
         }();
-        ASSERT_EQ(doc.placements.size(), plain.placements.size()) << style.name;
-        for (std::size_t i = 0; i < doc.placements.size(); ++i) {
-            const Placement& p = doc.placements[i];
-            const Placement& q = plain.placements[i];
+        // Label 5's own texts aside, every placement is the same.
+        const RectPt fifth = labelRect(kAvery5160, 5);
+        const auto others = [&](const Document& d) {
+            std::vector<Placement> kept;
+            for (const Placement& p : d.placements) {
+                const double x = p.x + kPrintableOffsetX;
+                const double y = p.y + kPrintableOffsetY;
+                const bool inFifth = p.page == 0 && x > fifth.x && x < fifth.right() &&
+                                     y > fifth.y && y < fifth.bottom();
+                if (!inFifth) kept.push_back(p);
+            }
+            return kept;
+        };
+        const std::vector<Placement> moved = others(doc);
+        const std::vector<Placement> still = others(plain);
+        ASSERT_EQ(moved.size(), still.size()) << style.name;
+        for (std::size_t i = 0; i < moved.size(); ++i) {
+            const Placement& p = moved[i];
+            const Placement& q = still[i];
             EXPECT_EQ(p.page, q.page) << style.name << " " << p.text;
             EXPECT_EQ(p.row, q.row) << style.name << " " << p.text;
             EXPECT_DOUBLE_EQ(p.y, q.y) << style.name << " " << p.text;
-            if (!p.text.starts_with("12345")) {
-                EXPECT_EQ(p.text, q.text);
-                EXPECT_DOUBLE_EQ(p.x, q.x) << style.name << " " << p.text;
-            }
+            EXPECT_EQ(p.text, q.text);
+            EXPECT_DOUBLE_EQ(p.x, q.x) << style.name << " " << p.text;
         }
+        // The long street is printed whole over two rows of its label.
+        std::string fifthText;
+        for (const Placement& p : doc.placements) {
+            std::string text = p.text;
+            while (!text.empty() && text.back() == ' ') text.pop_back();
+            if (text.starts_with("12345") || kLongStreet.ends_with(" " + text))
+                fifthText += (fifthText.empty() ? "" : " ") + text;
+        }
+        EXPECT_EQ(fifthText, kLongStreet) << style.name;
+        EXPECT_TRUE(doc.cuts.empty()) << style.name;
         // Each label's name starts inside its own label.
         for (std::size_t k = 0; k < run.size(); ++k) {
             const RectPt label = labelRect(kAvery5160, static_cast<int>(k % 30) + 1);
