@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/cli/batch_ports.h"
+#include "app/cli/cli_outcome.h"
 #include "app/cli/command_line.h"
 #include "store/file_io.h"
 #include "support/contact_bytes.h"
@@ -29,12 +30,6 @@ constexpr const char* kAnyOne = "is a Varnel contact file; an output never repla
 
 class ContactFileSafety : public ::testing::Test {
 protected:
-    struct Outcome {
-        int code;
-        std::string out;
-        std::string err;
-    };
-
     Outcome run(const Args& args) {
         std::ostringstream out, err;
         CommandEnv env{out, err, dir.path(), nullptr};
