@@ -76,15 +76,6 @@ std::string phoneRule(std::string_view value, bool dashTest) {
     return std::string(value);
 }
 
-std::string cleanCity(std::string_view value) {
-    return hasDigit(value) ? std::string() : std::string(value);
-}
-
-std::string cleanState(std::string_view value) {
-    if (contains(value, "#") || hasDigit(value) || value.size() > 2) return {};
-    return std::string(value);
-}
-
 std::string cleanZip(std::string_view value) {
     return isNumericText(leftOf(value, 5)) ? std::string(value) : std::string();
 }

@@ -19,8 +19,6 @@ std::string centuryTest(std::string_view value);
 // test, so is one without a "-".
 std::string phoneRule(std::string_view value, bool dashTest);
 
-std::string cleanCity(std::string_view value);
-std::string cleanState(std::string_view value);
 std::string cleanZip(std::string_view value);
 std::string cleanCountry(std::string_view value);
 

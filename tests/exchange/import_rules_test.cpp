@@ -40,13 +40,7 @@ TEST(PhoneRule, NeedsFourDigitsAtTheEndAndWithTheDashTestADash) {
     EXPECT_EQ(phoneRule("1 555 123-4567", true), "1 555 123-4567");
 }
 
-TEST(PlaceRules, DropDigitsMarksAndLongStates) {
-    EXPECT_EQ(cleanCity("Springfield"), "Springfield");
-    EXPECT_EQ(cleanCity("Apt 4"), "");
-    EXPECT_EQ(cleanState("TX"), "TX");
-    EXPECT_EQ(cleanState("TEXAS"), "");
-    EXPECT_EQ(cleanState("T1"), "");
-    EXPECT_EQ(cleanState("#"), "");
+TEST(PlaceRules, KeepOnlyUsZipCodes) {
     EXPECT_EQ(cleanZip("12345-6789"), "12345-6789");
     EXPECT_EQ(cleanZip("ABCDE"), "");
     EXPECT_EQ(cleanZip(""), "");
