@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/return_address.h"
 
+#include "places/mail_ready.h"
 #include "printing/font_metrics.h"
 #include "printing/label_grid.h"
 #include "printing/label_stock.h"
@@ -72,7 +73,8 @@ Document returnAddressPage(const ComposerModel& model, const MarginShifts& shift
         page.setFace(kLabelFace);
         page.setSize(8);
         for (std::size_t i = 0; i < 3; ++i) {
-            const std::string& line = model.lines[i];
+            const std::string line =
+                model.mailReady ? mailReadyLine(model.lines[i]) : model.lines[i];
             for (std::size_t c = 0; c < kColumns.size(); ++c) {
                 if (row * 4 + static_cast<int>(c) + 1 < start) continue;
                 page.tab(shifts.left + kColumns[c]);

@@ -6,6 +6,8 @@
 #include <ostream>
 
 #include "app/contact_file_commands.h"
+#include "places/country_names.h"
+#include "shell/home_country.h"
 
 namespace varnel::cli {
 
@@ -117,6 +119,18 @@ int usageError(CommandEnv& env, std::string_view word, std::string_view reason) 
 int failure(CommandEnv& env, const std::string& file, std::string_view reason) {
     env.err << "varnel: " << file << ": " << reason << '\n';
     return Failure;
+}
+
+std::optional<std::string> homeCountryArgument(const Arguments& args, CommandEnv& env,
+                                               std::string& error) {
+    const auto written = args.value("--home-country");
+    if (!written) return env.dialogs != nullptr ? savedHomeCountry(*env.dialogs) : "US";
+    std::string code = countryCodeOf(*written);
+    if (code.empty()) {
+        error = "--home-country takes a country's code or name";
+        return std::nullopt;
+    }
+    return code;
 }
 
 }  // namespace varnel::cli

@@ -47,6 +47,12 @@ private:
 std::filesystem::path contactFileArgument(const Arguments& args, std::size_t index,
                                           std::size_t full, const CommandEnv& env);
 
+// The country mail leaves from: "--home-country CODE" when given, else the
+// window's saved choice (the US when there is none). Empty with `error` set
+// when the option names no country.
+std::optional<std::string> homeCountryArgument(const Arguments& args, CommandEnv& env,
+                                               std::string& error);
+
 // The usage error of a word: "varnel WORD: REASON" and a pointer to --help; returns Usage.
 int usageError(CommandEnv& env, std::string_view word, std::string_view reason);
 // The failure line: "varnel: FILE: REASON"; returns Failure.

@@ -16,8 +16,8 @@ namespace {
 // Each word's run function lives in its own file; --help lists them in this order.
 const std::vector<Command>& commands() {
     static const std::vector<Command> all = {
-        {"import", "SOURCE [CONTACTS.DAT] [--dry-run]", "CSV or vCard into a contact file",
-         runImport},
+        {"import", "SOURCE [CONTACTS.DAT] [--dry-run] [--home-country CODE]",
+         "CSV or vCard into a contact file", runImport},
         {"export",
          "[CONTACTS.DAT] --format csv|text|vcard [--encoding utf-8|utf-8-bom|windows-1252] [-o "
          "OUT]",
@@ -43,7 +43,7 @@ const std::vector<Command>& commands() {
          "--line TEXT... --size 10|6-3/4|A2|A7|A8|A10 [--bold|--large] [--mail-ready] "
          "(-o OUT.pdf | --printer NAME)",
          "the typed lines on an envelope", runEnvelope},
-        {"return-labels", "--line TEXT... [--start N] (-o OUT.pdf | --printer NAME)",
+        {"return-labels", "--line TEXT... [--mail-ready] [--start N] (-o OUT.pdf | --printer NAME)",
          "80 return-address labels of up to 3 lines (Avery 5167)", runReturnLabels},
         {"test-page", "--stock 5160|5167 (-o OUT.pdf | --printer NAME)",
          "the alignment page: label outlines, corner crosses and rulers", runTestPage},

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// varnel import SOURCE [CONTACTS.DAT] [--dry-run]
+// varnel import SOURCE [CONTACTS.DAT] [--dry-run] [--home-country CODE]
 #include <unistd.h>
 
 #include <cstdlib>
@@ -49,8 +49,12 @@ void openEmptyStandIn(ContactFile& file) {
 
 int runImport(const Args& args, CommandEnv& env) {
     std::string error;
-    const auto parsed = Arguments::parse(args, {{}, {"--dry-run"}, {}, 1, 2}, error);
+    const auto parsed =
+        Arguments::parse(args, {{"--home-country"}, {"--dry-run"}, {}, 1, 2}, error);
     if (!parsed) return usageError(env, "import", error);
+    // Contacts with no country are read by the rules of the home country.
+    const auto home = homeCountryArgument(*parsed, env, error);
+    if (!home) return usageError(env, "import", error);
     const std::string source = parsed->positional()[0];
     const std::string contacts = contactFileArgument(*parsed, 1, 2, env).string();
 
@@ -78,7 +82,7 @@ int runImport(const Args& args, CommandEnv& env) {
     ImportReport report;
     try {
         const bool remindersOn = readReminderSetting(file) != ReminderSetting::Off;
-        report = importContacts(file, source, remindersOn, dryRun);
+        report = importContacts(file, source, remindersOn, dryRun, *home);
     } catch (const RunError& e) {
         return failure(env, isReadError(e) ? source : contacts, e.description());
     }

@@ -9,8 +9,6 @@
 #include "app/cli/contact_search.h"
 #include "app/cli/print_words.h"
 #include "listing/result_labels.h"
-#include "places/country_names.h"
-#include "shell/home_country.h"
 #include "store/contact_file_check.h"
 #include "text/run_error.h"
 
@@ -29,14 +27,9 @@ int runLabels(const Args& args, CommandEnv& env) {
     const Arguments& parsed = word->args;
     const auto query = contactQuery(parsed, error);
     if (!query) return usageError(env, "labels", error);
-    // The country the mail leaves from: its contacts print without a country
-    // line. The window's saved choice unless the word names one.
-    std::string home = env.dialogs != nullptr ? savedHomeCountry(*env.dialogs) : "US";
-    if (const auto written = parsed.value("--home-country")) {
-        home = countryCodeOf(*written);
-        if (home.empty())
-            return usageError(env, "labels", "--home-country takes a country's code or name");
-    }
+    // Its contacts print without a country line.
+    const auto home = homeCountryArgument(parsed, env, error);
+    if (!home) return usageError(env, "labels", error);
 
     const auto start = startPosition(parsed, 30, error);
     if (!start) return usageError(env, "labels", error);
@@ -63,7 +56,7 @@ int runLabels(const Args& args, CommandEnv& env) {
                                    parsed.has("--italic"),
                                    PrintMode::Print,
                                    path.stem().string(),
-                                   home,
+                                   *home,
                                    parsed.has("--mail-ready"),
                                    *start};
         printSearchResultLabels(request, d, printer);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// varnel return-labels --line TEXT... [--start N] (-o OUT.pdf | --printer NAME): a
+// varnel return-labels --line TEXT... [--mail-ready] [--start N] (-o OUT.pdf | --printer NAME): a
 // sheet of 80 return-address labels, from label N of a part-used sheet.
 #include <algorithm>
 
@@ -11,7 +11,7 @@ namespace varnel::cli {
 
 int runReturnLabels(const Args& args, CommandEnv& env) {
     std::string error;
-    const auto word = parsePrintingArgs(args, {{"--start"}, {}, {}, 0, 0}, 3, error);
+    const auto word = parsePrintingArgs(args, {{"--start"}, {"--mail-ready"}, {}, 0, 0}, 3, error);
     if (!word) return usageError(env, "return-labels", error);
     const auto start = startPosition(word->args, 80, error);
     if (!start) return usageError(env, "return-labels", error);
@@ -19,6 +19,7 @@ int runReturnLabels(const Args& args, CommandEnv& env) {
     ComposerModel s;
     composerStart(s);
     std::copy(word->lines.begin(), word->lines.end(), s.lines.begin());
+    s.mailReady = word->args.has("--mail-ready");
     BatchDialogs dialogs(env.dialogs);
     return runPrinting(env, word->target, dialogs, [&](BatchDialogs& d, Printer& printer) {
         printReturnAddressLabels(s, d, printer, env.programFolder, PrintMode::Print, {}, *start);

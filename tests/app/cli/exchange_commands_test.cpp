@@ -75,6 +75,24 @@ TEST_F(ExchangeCommands, ImportPrintsWhatItDidNotAddThenTheCounts) {
     EXPECT_EQ(far.out, "imported 1, duplicates 0, skipped 0\n");
     EXPECT_EQ(far.err,
               "Line 2: Ravi Rao <ravi@x.com>: State \"Maharashtra\" not kept: no room for it\n");
+
+    // A contact with no country is read by the home country's rules: a UK
+    // postcode is no US ZIP code, but kept when the mail leaves from the UK.
+    writeFileBytes(dir / "uk.csv",
+                   "First Name,Last Name,Home City,Home Postal Code\r\n"
+                   "Ann,Hale,London,SW1A 2AA\r\n");
+    Outcome us = run({"import", path("uk.csv"), path("us.DAT"), "--dry-run"});
+    EXPECT_EQ(us.err, "Line 2: Ann Hale: Zip \"SW1A 2AA\" not kept: no US ZIP code\n");
+    Outcome uk =
+        run({"import", path("uk.csv"), path("uk.DAT"), "--home-country", "United Kingdom"});
+    ASSERT_EQ(uk.code, Success) << uk.err;
+    EXPECT_EQ(uk.err, "");
+    ContactFile kept;
+    kept.open(dir / "uk.DAT");
+    EXPECT_EQ(kept.readRecord(1).get(Field::Zip), "SW1A 2AA");
+    EXPECT_EQ(
+        run({"import", path("uk.csv"), path("uk.DAT"), "--home-country", "Atlantis"}).err,
+        "varnel import: --home-country takes a country's code or name\nTry 'varnel --help'.\n");
 }
 
 TEST_F(ExchangeCommands, ImportNamesEveryLineItCouldNotReadWhole) {
