@@ -13,4 +13,10 @@ namespace varnel {
 // known or the name is none of them.
 std::string regionCodeOf(std::string_view code, std::string_view name);
 
+// The name a region kept by its ISO code is printed with, for a country whose
+// post writes regions out ("IN", "MH" -> "Maharashtra"; UTF-8). Empty for a
+// country whose post writes the code, and for a code that is none of its
+// regions.
+std::string regionMailName(std::string_view country, std::string_view code);
+
 }  // namespace varnel

@@ -81,7 +81,7 @@ TEST(DetailSheet, AddressAbroadInItsCountrysOrder) {
     v.zip = "SW1A 2AA";
     v.country = "United Kingdom";
     std::map<int, Items> rows = byRow(detailSheetDocument(v, "5/5/2026"));
-    EXPECT_EQ(rows[18], (Items{{8, "London"}}));
+    EXPECT_EQ(rows[18], (Items{{8, "LONDON"}}));
     EXPECT_EQ(rows[19], (Items{{8, "SW1A 2AA"}}));
     // The country stays on its own row; what follows moves down by one.
     EXPECT_EQ(rows[22], (Items{{8, "Company Name:"}, {24, "Acme"}}));

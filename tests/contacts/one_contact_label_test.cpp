@@ -87,13 +87,13 @@ TEST(OneContactLabel, AddressAbroadInItsCountrysOrder) {
     uk.zip = "SW1A 2AA";
     uk.country = "United Kingdom";
     EXPECT_EQ(filled(uk).lines,
-              (Lines{"John Smith", "10 Downing St", "London", "SW1A 2AA", "UNITED KINGDOM"}));
+              (Lines{"John Smith", "10 Downing St", "LONDON", "SW1A 2AA", "UNITED KINGDOM"}));
     // Too many lines for five: the streets share one, then city and postcode.
     uk.company = "Acme";
     uk.includeCompany = true;
     uk.street2 = "Flat 2";
     EXPECT_EQ(filled(uk).lines, (Lines{"John Smith", "Acme", "10 Downing St Flat 2",
-                                       "London  SW1A 2AA", "UNITED KINGDOM"}));
+                                       "LONDON  SW1A 2AA", "UNITED KINGDOM"}));
 
     OneContactFields de = john();
     de.city = "Berlin";

@@ -71,7 +71,7 @@ TEST(ResultLabelContent, PlacesAbroadInTheirCountrysOrder) {
                             .zip = "SW1A 2AA",
                             .country = "UK"};
     ResultLabel l = resultLabelOf(makeContact(uk));
-    EXPECT_EQ(l.city, "London");
+    EXPECT_EQ(l.city, "LONDON");
     EXPECT_EQ(l.more, (std::vector<std::string>{"SW1A 2AA", "UNITED KINGDOM"}));
     ResultLabel de = resultLabelOf(
         makeContact({.first = "Dieter", .city = "Berlin", .zip = "10117", .country = "Germany"}));
@@ -79,14 +79,14 @@ TEST(ResultLabelContent, PlacesAbroadInTheirCountrysOrder) {
     EXPECT_EQ(de.more, std::vector<std::string>{"GERMANY"});
     // Mailed from the United Kingdom, the same contact is domestic.
     ResultLabel home = resultLabelOf(makeContact(uk), "GB");
-    EXPECT_EQ(home.city, "London");
+    EXPECT_EQ(home.city, "LONDON");
     EXPECT_EQ(home.more, std::vector<std::string>{"SW1A 2AA"});
     // With a company there is room for one line after the city's.
     ContactSpec ukCompany = uk;
     ukCompany.company = "Acme";
     ukCompany.includeCompany = "1";
     ResultLabel withCompany = resultLabelOf(makeContact(ukCompany));
-    EXPECT_EQ(withCompany.city, "London  SW1A 2AA");
+    EXPECT_EQ(withCompany.city, "LONDON  SW1A 2AA");
     EXPECT_EQ(withCompany.more, std::vector<std::string>{"UNITED KINGDOM"});
     // A domestic US contact keeps its line even with pieces missing.
     EXPECT_EQ(resultLabelOf(makeContact({.first = "A", .country = "USA"})).city, ",   ");

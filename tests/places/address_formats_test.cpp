@@ -62,13 +62,13 @@ const PlaceCase kWorld[] = {
     {"New York", "NY", "10118", "", {"New York, NY  10118"}},
     {"New York", "NY", "10118", "USA", {"New York, NY  10118"}},
     {"Ottawa", "ON", "K1A 0A9", "Canada", {"OTTAWA ON  K1A 0A9", "CANADA"}},
-    {"London", "", "SW1A 2AA", "United Kingdom", {"London", "SW1A 2AA", "UNITED KINGDOM"}},
+    {"London", "", "SW1A 2AA", "United Kingdom", {"LONDON", "SW1A 2AA", "UNITED KINGDOM"}},
     {"Dublin 4", "", "D04 X285", "Ireland", {"Dublin 4", "D04 X285", "IRELAND"}},
     {"Berlin", "", "10117", "Germany", {"10117 Berlin", "GERMANY"}},
-    {"Paris 8e", "", "75008", "France", {"75008 Paris 8e", "FRANCE"}},
+    {"Paris 8e", "", "75008", "France", {"75008 PARIS 8E", "FRANCE"}},
     {"Amsterdam", "", "1012 JS", "Netherlands", {"1012 JS Amsterdam", "NETHERLANDS"}},
-    {"Roma", "RM", "00184", "Italy", {"00184 Roma RM", "ITALY"}},
-    {"Madrid", "", "28013", "Spain", {"28013 Madrid", "SPAIN"}},
+    {"Roma", "RM", "00184", "Italy", {"00184 ROMA RM", "ITALY"}},
+    {"Madrid", "", "28013", "Spain", {"28013 MADRID", "SPAIN"}},
     {"Z\xFCrich", "", "8001", "Switzerland", {"CH-8001 Z\xFCrich", "SWITZERLAND"}},
     {"Warszawa", "", "00-950", "Poland", {"00-950 Warszawa", "POLAND"}},
     {"Stockholm", "", "114 55", "Sweden", {"SE-114 55 Stockholm", "SWEDEN"}},
@@ -76,8 +76,8 @@ const PlaceCase kWorld[] = {
     {"Wellington", "", "6011", "New Zealand", {"Wellington 6011", "NEW ZEALAND"}},
     {"Tokyo", "", "100-0001", "Japan", {"Tokyo", "100-0001", "JAPAN"}},
     {"S\xE3o Paulo", "SP", "01310-100", "Brazil", {"S\xC3O PAULO-SP", "01310-100", "BRAZIL"}},
-    {"Ciudad de Mexico", "", "06000", "Mexico", {"06000 Ciudad de Mexico", "MEXICO"}},
-    {"Mumbai", "MH", "400001", "India", {"Mumbai 400001", "MH", "INDIA"}},
+    {"Ciudad de Mexico", "", "06000", "Mexico", {"06000 CIUDAD DE MEXICO", "MEXICO"}},
+    {"Mumbai", "MH", "400001", "India", {"Mumbai 400001", "Maharashtra", "INDIA"}},
     {"Cape Town", "", "8001", "South Africa", {"Cape Town", "8001", "SOUTH AFRICA"}},
     {"Singapore", "", "018956", "Singapore", {"SINGAPORE 018956", "SINGAPORE"}},
     {"Poseidonia", "", "", "Atlantis", {"Poseidonia", "ATLANTIS"}},
@@ -95,7 +95,7 @@ TEST(PlaceLines, HomeCountryDecidesWhatIsDomestic) {
     // From Canada, a Canadian address has no country line and a US one has.
     EXPECT_EQ(placeLines({"Ottawa", "ON", "K1A 0A9", ""}, "CA"), Lines{"OTTAWA ON  K1A 0A9"});
     EXPECT_EQ(placeLines({"New York", "NY", "10118", "USA"}, "CA"),
-              (Lines{"New York, NY  10118", "UNITED STATES"}));
+              (Lines{"NEW YORK, NY  10118", "UNITED STATES"}));
     // Domestic US lines stay as they always were, even with pieces missing.
     EXPECT_EQ(placeLines({"Springfield", "", "", ""}, "US"), Lines{"Springfield,   "});
 }
@@ -111,7 +111,7 @@ TEST(PlaceLines, RegionKeptBeforeThePostcode) {
     EXPECT_FALSE(splitRegionZip("K1A 0A9", region, postcode));
     // A format without a region keeps the Zip field whole.
     EXPECT_EQ(placeLines({"Valletta", "", "VLT 1117", "Malta"}, "US"),
-              (Lines{"Valletta VLT 1117", "MALTA"}));
+              (Lines{"VALLETTA VLT 1117", "MALTA"}));
 }
 
 }  // namespace

@@ -73,8 +73,7 @@ TEST_F(ExchangeCommands, ImportPrintsWhatItDidNotAddThenTheCounts) {
                    "Ravi,Rao,ravi@x.com,Mumbai,Maharashtra,India\r\n");
     Outcome far = run({"import", path("far.csv"), path("c.DAT")});
     EXPECT_EQ(far.out, "imported 1, duplicates 0, skipped 0\n");
-    EXPECT_EQ(far.err,
-              "Line 2: Ravi Rao <ravi@x.com>: State \"Maharashtra\" not kept: no room for it\n");
+    EXPECT_EQ(far.err, "");  // the state is kept by its code
 
     // A contact with no country is read by the home country's rules: a UK
     // postcode is no US ZIP code, but kept when the mail leaves from the UK.
