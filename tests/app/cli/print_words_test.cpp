@@ -142,6 +142,17 @@ TEST_F(PrintWords, EnvelopeAndReturnLabelsAndTestPage) {
              static_cast<ScriptedDialogs&>(d).queueAnswer(Answer::No);
              printReturnAddressLabels(s, d, p, folder);
          }},
+        {{"return-labels", "--line", "Margaret A. Whitfield", "1234 Maple Grove Avenue",
+          "Springfield, IL  62704", "--mail-ready", "-o", "r.pdf"},
+         [folder](Dialogs& d, Printer& p) {
+             ComposerModel s;
+             composerStart(s);
+             s.lines = {"MARGARET A WHITFIELD", "1234 MAPLE GROVE AVE", "SPRINGFIELD IL 62704", "",
+                        ""};
+             static_cast<ScriptedDialogs&>(d).queueAnswer(Answer::Ok);
+             static_cast<ScriptedDialogs&>(d).queueAnswer(Answer::No);
+             printReturnAddressLabels(s, d, p, folder);
+         }},
         {{"test-page", "--stock", "5167", "-o", "t.pdf"},
          [folder](Dialogs& d, Printer& p) { printAlignmentPage(kAvery5167, d, p, folder); }},
         {{"test-page", "--stock", "5160", "-o", "t.pdf"},
