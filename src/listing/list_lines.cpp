@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "listing/list_lines.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "listing/list_order.h"
 #include "listing/search_kind.h"
+#include "places/address_formats.h"
+#include "places/country_names.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 
@@ -76,12 +81,71 @@ void appendStreet(std::string& out, std::string_view street1) {
     if (s.size() >= 3 && s.size() <= 19) out.append(12, ' ');
 }
 
+// The City, ST and Zip cells of a contact abroad: the first place line in
+// its country's order (cut at a word to the city's width), the country's
+// code, and the postcode when the first line does not hold it:
+// "10117 Berlin", "DE", ""; "LONDON", "GB", "SW1A 2AA".
+struct PlaceCells {
+    std::string city;
+    std::string state;
+    std::string zip;
+};
+
+std::optional<PlaceCells> abroadCells(const ContactRecord& record, std::string_view home) {
+    const std::string_view country = trimSpaces(record.raw(Field::Country));
+    if (country.empty() || isDomestic(country, home)) return std::nullopt;
+    const std::string code = countryCodeOfField(country);
+    if (code.empty()) return std::nullopt;
+    const std::string city = record.get(Field::City);
+    const std::string zip = record.get(Field::Zip);
+    const std::vector<std::string> lines =
+        placeLines({city, record.get(Field::State), zip, country}, home);
+    if (lines.size() < 2) return std::nullopt;  // the country's name alone
+    std::string postcode;
+    std::string region;
+    if (!splitRegionZip(zip, region, postcode)) postcode = zip;
+    const std::size_t width = layoutOf(Field::City).width;
+    std::string first = lines.front();
+    if (first.size() > width) {
+        // Never a part of the postcode: it goes in its own cell whole.
+        const std::size_t at = postcode.empty()
+                                   ? std::string::npos
+                                   : toUpperCp1252(first).find(toUpperCp1252(postcode));
+        const std::size_t blank = first.rfind(' ', width);
+        if (at != std::string::npos && at > 0 && at <= width) {
+            first.resize(at);
+        } else {
+            first.resize(blank == std::string::npos || blank == 0 ? width : blank);
+        }
+    }
+    while (!first.empty() && (first.back() == ' ' || first.back() == ',')) first.pop_back();
+    PlaceCells cells{first, code, {}};
+    if (!postcode.empty() &&
+        toUpperCp1252(first).find(toUpperCp1252(postcode)) == std::string::npos) {
+        cells.zip = postcode;
+    }
+    cells.city.resize(std::max(cells.city.size(), width), ' ');
+    cells.state.resize(std::max(cells.state.size(), layoutOf(Field::State).width), ' ');
+    cells.zip.resize(std::max(cells.zip.size(), layoutOf(Field::Zip).width), ' ');
+    return cells;
+}
+
+void appendPlace(std::string& line, const ContactRecord& record, const ListQuery& query) {
+    if (const auto cells = abroadCells(record, query.homeCountry)) {
+        line.append("\t").append(cells->city);
+        line.append("\t").append(cells->state);
+        line.append("\t").append(cells->zip);
+        return;
+    }
+    line.append("\t").append(listedCity(record));
+    line.append("\t").append(record.raw(Field::State));
+    line.append("\t").append(listedZip(record));
+}
+
 void appendLine(std::string& line, const ContactRecord& record, const ListQuery& query) {
     appendName(line, record, query.nameOrder);
     if (query.display == ListDisplay::Email) {
-        line.append("\t").append(listedCity(record));
-        line.append("\t").append(record.raw(Field::State));
-        line.append("\t").append(listedZip(record));
+        appendPlace(line, record, query);
         line.append("\t");
         appendPhone(line, record.raw(Field::HomePhone));
         line.append("\t");
@@ -91,9 +155,8 @@ void appendLine(std::string& line, const ContactRecord& record, const ListQuery&
         line.append("\t");
         appendStreet(line, record.raw(Field::Street1));
         line.append(" ").append(trimSpaces(record.raw(Field::Street2)));
-        line.append("\t").append(listedCity(record));
-        line.append("\t").append(record.raw(Field::State));
-        line.append("\t").append(listedZip(record)).append(6, ' ');
+        appendPlace(line, record, query);
+        line.append(6, ' ');
         line.append("\t");
         appendPhone(line, record.raw(Field::HomePhone));
         line.append("\t");

@@ -19,6 +19,7 @@ struct ListQuery {
     std::string searchText;
     std::int16_t nameOrder = 0;  // 0 first name first, 1 last name first
     ListDisplay display = ListDisplay::Street;
+    std::string homeCountry = "US";  // contacts elsewhere show their place as mailed
 };
 
 struct ListLine {

@@ -60,6 +60,54 @@ TEST(ListLineText, EmailDisplayLineKeepsStoredWidths) {
                                       "\t(512) 555-0100 \tann@example.com" + sp(35));
 }
 
+// A contact abroad shows its place as its post orders it and its country's
+// code; a domestic one keeps its stored fields, whatever the home country.
+TEST(ListLineText, PlacesAbroadInTheirCountrysOrder) {
+    struct Case {
+        ContactSpec contact;
+        const char* home;
+        std::string cells;  // City, ST and Zip of the e-mail display
+    };
+    const Case cases[] = {
+        {{.city = "Berlin", .zip = "10117", .country = "Germany"},
+         "US",
+         "10117 Berlin    \tDE\t" + sp(10)},
+        {{.city = "London", .zip = "SW1A 2AA", .country = "UK"},
+         "US",
+         "LONDON          \tGB\tSW1A 2AA  "},
+        {{.city = "Ottawa", .state = "ON", .zip = "K1A 0A9", .country = "Canada"},
+         "US",
+         "OTTAWA ON       \tCA\tK1A 0A9   "},
+        {{.city = "North Sydney", .zip = "NSW 2060", .country = "Australia"},
+         "US",
+         "NORTH SYDNEY NSW\tAU\t2060      "},
+        {{.city = "Springfield", .state = "IL", .zip = "62701", .country = "USA"},
+         "CA",
+         "SPRINGFIELD, IL \tUS\t62701     "},
+        {{.city = "London", .zip = "SW1A 2AA", .country = "UK"},
+         "GB",
+         "London          \t  \tSW1A 2AA  "},
+        {{.city = "Springfield", .state = "IL", .zip = "62701"},
+         "US",
+         "Springfield     \tIL\t62701     "},
+        // A country no one knows is listed as stored.
+        {{.city = "Springfield", .state = "IL", .zip = "62701", .country = "Atlantis"},
+         "US",
+         "Springfield     \tIL\t62701     "},
+    };
+    for (const Case& c : cases) {
+        ListQuery q;
+        q.display = ListDisplay::Email;
+        q.homeCountry = c.home;
+        ContactSpec spec = c.contact;
+        spec.first = "Ann";
+        spec.last = "Lee";
+        EXPECT_EQ(listLineText(makeContact(spec), q),
+                  "Ann Lee\t" + c.cells + "\t" + sp(22) + "\t" + sp(22) + "\t" + sp(50))
+            << c.contact.city;
+    }
+}
+
 TEST(ListLineText, NameOrdersAndInitials) {
     ContactRecord withMi = makeContact({.first = "John", .mi = "J", .last = "Smith"});
     ContactRecord noMi = makeContact({.first = "John", .last = "Smith"});

@@ -302,7 +302,7 @@ void frmViewAll::cmdACGetReport_Click() {
         std::size_t found = 0;
         {
             BusyPointer busy(state_.dialogs);
-            const ListQuery query{SearchKind, SearchText, NameOrder, shown};
+            const ListQuery query{SearchKind, SearchText, NameOrder, shown, state_.homeCountry};
             std::vector<ListLine> lines = buildListLines(state_.contactFile, query);
             found = lines.size();
             // A new report replaces the list, in the order of its whole lines.
