@@ -93,9 +93,9 @@ struct PlaceCells {
 
 std::optional<PlaceCells> abroadCells(const ContactRecord& record, std::string_view home) {
     const std::string_view country = trimSpaces(record.raw(Field::Country));
-    if (country.empty() || isDomestic(country, home)) return std::nullopt;
+    if (country.empty()) return std::nullopt;
     const std::string code = countryCodeOfField(country);
-    if (code.empty()) return std::nullopt;
+    if (code.empty() || code == home) return std::nullopt;
     const std::string city = record.get(Field::City);
     const std::string zip = record.get(Field::Zip);
     const std::vector<std::string> lines =
