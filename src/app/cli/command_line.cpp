@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/cli/command_line.h"
 
+#include <exception>
+#include <filesystem>
 #include <ostream>
 #include <vector>
 
@@ -97,6 +99,11 @@ int runCommandLine(const Args& args, CommandEnv& env) {
             return c.run(rest, env);
         } catch (const RunError& e) {
             return failure(env, word, e.description());
+        } catch (const std::filesystem::filesystem_error& e) {
+            // The system's own reason, for the file it was about.
+            return failure(env, e.path1().empty() ? word : e.path1().string(), e.code().message());
+        } catch (const std::exception& e) {
+            return failure(env, word, e.what());
         }
     }
     env.err << "varnel: unknown command '" << word << "'\nTry 'varnel --help'.\n";
