@@ -4,6 +4,7 @@
 
 #include "app/cli/arguments.h"
 #include "app/cli/commands.h"
+#include "app/cli/word_contact_file.h"
 #include "store/contact_file.h"
 #include "store/contact_file_check.h"
 #include "text/run_error.h"
@@ -17,9 +18,8 @@ int runCheck(const Args& args, CommandEnv& env) {
     const std::string name = contactFileArgument(*parsed, 0, 1, env).string();
     try {
         ContactFile file;
-        if (file.tryOpen(name, ContactFile::Missing::Refuse) ==
-            ContactFile::OpenResult::OpenElsewhere) {
-            return failure(env, name, "already open in another Varnel");
+        if (auto refused = openWordContactFile(file, name, WordAccess::Inspect)) {
+            return failure(env, name, *refused);
         }
         const ContactFileCheck check = checkContactFile(file);
         for (const RecordDamage& d : check.damaged) env.out << describeDamage(d) << '\n';

@@ -5,6 +5,7 @@
 
 #include "app/cli/arguments.h"
 #include "app/cli/commands.h"
+#include "app/cli/word_contact_file.h"
 #include "contacts/contact_delete.h"
 #include "store/contact_file.h"
 #include "store/contact_file_check.h"
@@ -33,12 +34,8 @@ int runDelete(const Args& args, CommandEnv& env) {
     if (!k) return usageError(env, "delete", "RECORD must be a record number");
     try {
         ContactFile file;
-        if (file.tryOpen(name, ContactFile::Missing::Refuse) ==
-            ContactFile::OpenResult::OpenElsewhere) {
-            return failure(env, name, "already open in another Varnel");
-        }
-        if (!checkContactFile(file).contactFile) {
-            return failure(env, name, "not a Varnel contact file");
+        if (auto refused = openWordContactFile(file, name, WordAccess::Change)) {
+            return failure(env, name, *refused);
         }
         const std::int32_t count = file.recordCount();
         if (*k < 1 || *k > count) {

@@ -4,6 +4,7 @@
 
 #include "app/cli/arguments.h"
 #include "app/cli/commands.h"
+#include "app/cli/word_contact_file.h"
 #include "exchange/contact_export.h"
 #include "store/contact_file_check.h"
 #include "store/output_guard.h"
@@ -45,15 +46,12 @@ int runExport(const Args& args, CommandEnv& env) {
         }
     }
 
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(contacts, ec)) {
-        return failure(env, contacts, RunError::describe(RunError::FileNotFound));
-    }
     ContactFile file;
+    if (auto refused = openWordContactFile(file, contacts, WordAccess::Read)) {
+        return failure(env, contacts, *refused);
+    }
     std::filesystem::path out;
     try {
-        file.open(contacts);
-        requireContactFile(file);
         const std::int32_t n = file.recordCount();
         if (n == 0) return failure(env, contacts, "There were no contacts on file.");
         // Without -o, the window's file in the program folder.

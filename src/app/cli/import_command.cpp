@@ -7,6 +7,7 @@
 
 #include "app/cli/arguments.h"
 #include "app/cli/commands.h"
+#include "app/cli/word_contact_file.h"
 #include "birthdays/reminders.h"
 #include "exchange/contact_import.h"
 #include "store/contact_file_check.h"
@@ -65,16 +66,10 @@ int runImport(const Args& args, CommandEnv& env) {
         if (dryRun && !std::filesystem::exists(contacts, ec)) {
             // A dry run leaves no file behind: a new contact file is an empty one.
             openEmptyStandIn(file);
-        } else {
-            file.open(contacts);
-        }
-        if (!dryRun && file.readOnly()) {
-            return failure(env, contacts,
-                           "read-only: it can be read, not changed; nothing imported");
-        }
-        // An import appends whole records: into anything else they would tear it.
-        if (!checkContactFile(file).contactFile) {
-            return failure(env, contacts, "not a Varnel contact file; nothing imported");
+        } else if (auto refused = openWordContactFile(
+                       file, contacts, dryRun ? WordAccess::Read : WordAccess::Append)) {
+            // An import appends whole records: into anything else they would tear it.
+            return failure(env, contacts, *refused + "; nothing imported");
         }
     } catch (const RunError& e) {
         return failure(env, contacts, e.description());

@@ -8,6 +8,7 @@
 #include "app/cli/commands.h"
 #include "app/cli/contact_search.h"
 #include "app/cli/print_words.h"
+#include "app/cli/word_contact_file.h"
 #include "listing/result_labels.h"
 #include "store/contact_file_check.h"
 #include "text/run_error.h"
@@ -35,17 +36,18 @@ int runLabels(const Args& args, CommandEnv& env) {
     if (!start) return usageError(env, "labels", error);
 
     const std::filesystem::path path = contactFileArgument(parsed, 0, 1, env);
-    if (!std::filesystem::is_regular_file(path))
-        return failure(env, path.string(), "File not found");
     ContactFile file;
+    if (auto refused = openWordContactFile(file, path, WordAccess::Read)) {
+        return failure(env, path.string(), *refused);
+    }
     ContactList list;
     try {
-        file.open(path);
-        requireContactFile(file);
         list = listContacts(file, *query);
     } catch (const RunError& e) {
         return failure(env, path.string(), e.description());
     }
+    // Nothing to print is the contact file's fault, not the output's.
+    if (list.lines().empty()) return failure(env, path.string(), "Empty list, no labels to print.");
 
     BatchDialogs dialogs(env.dialogs);
     return runPrinting(env, word->target, dialogs, [&](BatchDialogs& d, Printer& printer) {

@@ -4,6 +4,7 @@
 
 #include "app/cli/arguments.h"
 #include "app/cli/commands.h"
+#include "app/cli/word_contact_file.h"
 #include "listing/contact_table.h"
 #include "store/contact_file_check.h"
 #include "text/run_error.h"
@@ -30,14 +31,11 @@ int runList(const Args& args, CommandEnv& env) {
         query.nameOrder = *sort == "first" ? 0 : 1;
     }
 
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(contacts, ec)) {
-        return failure(env, contacts, RunError::describe(RunError::FileNotFound));
-    }
     try {
         ContactFile file;
-        file.open(contacts);
-        requireContactFile(file);
+        if (auto refused = openWordContactFile(file, contacts, WordAccess::Read)) {
+            return failure(env, contacts, *refused);
+        }
         env.out << contactTable(file, query, sorted);
     } catch (const RunError& e) {
         return failure(env, contacts, e.description());

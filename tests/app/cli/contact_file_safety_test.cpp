@@ -45,6 +45,68 @@ protected:
     ScriptedPrinter printer;
 };
 
+// Every word that opens a contact file meets a fault with one line naming
+// the file and the reason, in the system's words where it gave one.
+TEST_F(ContactFileSafety, EveryWordNamesTheContactFileAndTheReason) {
+    writeFileBytes(dir / "bob.vcf", "BEGIN:VCARD\r\nFN:Bob Ray\r\nEND:VCARD\r\n");
+    writeFileBytes(dir / "notes.DAT", "hello\n");
+    writeFileBytes(dir / "empty.DAT", "");
+    fs::create_directory(dir / "folder.DAT");
+    const std::string overlong = path(std::string(300, 'a') + ".DAT");
+    struct Fault {
+        std::string file;
+        std::string reason;
+    };
+    const Fault faults[] = {
+        {path("missing.DAT"), "File not found"},
+        {path("folder.DAT"), "Is a directory"},
+        {overlong, "File name too long"},
+        {path("notes.DAT"), "not a Varnel contact file"},
+    };
+    const auto words = [&](const std::string& file) {
+        return std::vector<Args>{{"list", file},
+                                 {"check", file},
+                                 {"delete", file, "1"},
+                                 {"labels", file, "-o", path("l.pdf")},
+                                 {"export", file, "--format", "csv", "-o", path("e.csv")},
+                                 {"import", path("bob.vcf"), file}};
+    };
+    for (const Fault& f : faults) {
+        for (const Args& args : words(f.file)) {
+            // A missing contact file is where an import starts a new one.
+            if (args[0] == "import" && f.reason == "File not found") continue;
+            SCOPED_TRACE(args[0] + " " + f.reason);
+            const Outcome o = run(args);
+            EXPECT_EQ(o.code, Failure);
+            const std::string tail = args[0] == "import" ? "; nothing imported" : "";
+            if (args[0] == "check" && f.reason == "not a Varnel contact file") {
+                EXPECT_EQ(o.err, "varnel: " + f.file + ": " + f.reason + "\n");
+            } else {
+                EXPECT_EQ(o.err, "varnel: " + f.file + ": " + f.reason + tail + "\n");
+                EXPECT_EQ(o.out, "");
+            }
+        }
+    }
+    // An empty contact file is sound, with no contacts: what a word cannot
+    // do with none is told of it, not of the output.
+    const std::string empty = path("empty.DAT");
+    const std::pair<Args, std::string> none[] = {
+        {{"delete", empty, "1"}, "no record 1 (the file has 0 records)"},
+        {{"labels", empty, "-o", path("l.pdf")}, "Empty list, no labels to print."},
+        {{"export", empty, "--format", "csv", "-o", path("e.csv")},
+         "There were no contacts on file."},
+    };
+    for (const auto& [args, reason] : none) {
+        const Outcome o = run(args);
+        EXPECT_EQ(o.code, Failure) << args[0];
+        EXPECT_EQ(o.err, "varnel: " + empty + ": " + reason + "\n");
+    }
+    EXPECT_EQ(run({"list", empty}).code, Success);
+    EXPECT_EQ(run({"check", empty}).code, Success);
+    EXPECT_TRUE(printer.documents.empty());
+    EXPECT_FALSE(fs::exists(dir / "e.csv"));
+}
+
 TEST_F(ContactFileSafety, NoOutputReplacesAContactFile) {
     const std::string contacts = numberedRecords(3);
     writeFileBytes(dir / "c.DAT", contacts);
@@ -188,8 +250,7 @@ TEST_F(ContactFileSafety, AReadOnlyContactFileIsReadEverywhereAndNamedWhenWritte
                          ": read-only: it can be read, not changed; nothing imported\n");
     o = run({"delete", path("c.DAT"), "1"});
     EXPECT_EQ(o.code, Failure);
-    EXPECT_EQ(o.err,
-              "varnel: " + path("c.DAT") + ": c.DAT is read-only: it can be read, not changed\n");
+    EXPECT_EQ(o.err, "varnel: " + path("c.DAT") + ": read-only: it can be read, not changed\n");
     EXPECT_EQ(readFileBytes(dir / "c.DAT"), numberedRecords(2));
 }
 

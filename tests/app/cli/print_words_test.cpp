@@ -374,7 +374,7 @@ TEST_F(PrintWords, RefusalsAndFailures) {
          "varnel labels: --home-country takes a country's code or name\nTry 'varnel --help'.\n"},
         {{"labels", empty, "-o", "a.pdf"},
          Failure,
-         "varnel: a.pdf: Empty list, no labels to print.\n"},
+         "varnel: " + empty + ": Empty list, no labels to print.\n"},
         {{"envelope", "--line", "", "--size", "10", "-o", "a.pdf"},
          Failure,
          "varnel: a.pdf: No information entered\n"},
