@@ -350,6 +350,7 @@ PrintOutcome printSearchResultLabels(const ResultLabelRequest& request, Dialogs&
         // Every copy is the same document on the printer chosen in the dialog.
         const Document doc = document();
         if (!cutLinesAccepted(doc, dialogs)) return PrintOutcome::Cancelled;
+        if (!marginAccepted(doc, dialogs, printer)) return PrintOutcome::Cancelled;
         for (int copy = 0; copy < copiesOf(chosen); ++copy) submitCalibrated(doc, dialogs, printer);
         return PrintOutcome::Printed;
     } catch (const RunError&) {

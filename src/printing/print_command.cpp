@@ -131,6 +131,7 @@ void printComposer(ComposerModel& model, Dialogs& dialogs, Printer& printer,
         Document doc = printOne(printed, onTheFly, envelope, printer.deviceName());
         doc.title = title;
         if (!cutLinesAccepted(doc, dialogs)) return;
+        if (!marginAccepted(doc, dialogs, printer)) return;
         // A printed label run takes the envelope's Bold away.
         if (labelMode) model.envelopeBold = false;
         for (int copy = 0; copy < answer.copies; ++copy) submitCalibrated(doc, dialogs, printer);

@@ -142,6 +142,7 @@ void printReturnAddressLabels(ComposerModel& model, Dialogs& dialogs, Printer& p
             Document doc = returnAddressPage(model, shifts, start);
             doc.title = title;
             if (answer.copies >= 1 && !cutLinesAccepted(doc, dialogs)) return;
+            if (answer.copies >= 1 && !marginAccepted(doc, dialogs, printer)) return;
             for (int copy = 0; copy < answer.copies; ++copy) {
                 submitCalibrated(doc, dialogs, printer);
             }

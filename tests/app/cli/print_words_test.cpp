@@ -221,15 +221,70 @@ TEST_F(PrintWords, LabelsPrintTheListedContactsInTheListsOrder) {
 
 TEST_F(PrintWords, CalibrationAndCutLines) {
     settings.saveSetting("Varnel", "Printer Calibration", printer.device, "10 20");
-    const Outcome o =
+    const std::string warning =
+        "varnel: o.pdf: warning: some lines do not fit their label and are cut:\n"
+        "  Label 2: " +
+        std::string(60, 'W') + "\n";
+    // Without --force a cut line stops the job: named, nothing printed, exit 1.
+    const Outcome refused =
         run({"label", "--line", std::string(60, 'W'), "--position", "2", "-o", "o.pdf"});
+    EXPECT_EQ(refused.code, Failure);
+    EXPECT_EQ(refused.err, warning + "varnel: o.pdf: not printed; --force prints it\n");
+    EXPECT_TRUE(printer.documents.empty());
+
+    const Outcome o =
+        run({"label", "--line", std::string(60, 'W'), "--position", "2", "-o", "o.pdf", "--force"});
     ASSERT_EQ(o.code, Success) << o.err;
     EXPECT_DOUBLE_EQ(printed().shiftX, 7.2);
     EXPECT_DOUBLE_EQ(printed().shiftY, 14.4);
-    EXPECT_EQ(o.err,
-              "varnel: o.pdf: warning: some lines do not fit their label and are cut:\n"
-              "  Label 2: " +
-                  std::string(60, 'W') + "\n");
+    EXPECT_EQ(o.err, warning);
+}
+
+// A printer that cannot print within 1/3 in of the paper's left edge: the
+// labels of the left column (text from 0.30 in) reach into its margin. The word names them and,
+// without --force, prints nothing; the window asks, and Cancel prints nothing either.
+TEST_F(PrintWords, TextInThePrintersMarginIsNamedBeforePrinting) {
+    printer.printable = RectPt{24, 18, 612 - 24 - 18, 792 - 36};
+    const Args args = {"label",      "--line", "Ann Smith", "12 Main St",
+                       "--position", "1-4",    "--printer", "Office Laser"};
+    const std::string warning =
+        "varnel: Office Laser: warning: some text falls in the margin the printer cannot print "
+        "on:\n  Labels 1, 4\n";
+    const Outcome refused = run(args);
+    EXPECT_EQ(refused.code, Failure);
+    EXPECT_EQ(refused.err, warning + "varnel: Office Laser: not printed; --force prints it\n");
+    EXPECT_TRUE(printer.documents.empty());
+    Args forced = args;
+    forced.push_back("--force");
+    const Outcome o = run(forced);
+    EXPECT_EQ(o.code, Success) << o.err;
+    EXPECT_EQ(o.err, warning);
+    EXPECT_EQ(printer.documents.size(), 1u);
+
+    // Labels 2 and 3 alone stay clear of the margin: no word of it.
+    const Outcome clear =
+        run({"label", "--line", "Ann Smith", "--position", "2-3", "--printer", "Office Laser"});
+    EXPECT_EQ(clear.code, Success);
+    EXPECT_EQ(clear.err, "");
+
+    // The window's box names the same labels; Cancel prints nothing.
+    ScriptedDialogs window;
+    ComposerModel s;
+    composerStart(s);
+    s.lines = {"Ann Smith", "12 Main St", "", "", ""};
+    composerLabelClick(s);
+    window.queueInput("1-4");
+    labelPositionPrompt(s, window);
+    window.log.clear();
+    window.queueAnswer(Answer::Cancel);
+    printComposer(s, window, printer, dir.path());
+    ASSERT_EQ(window.log.size(), 1u);
+    EXPECT_EQ(window.log[0].title, "Outside the printable area");
+    EXPECT_EQ(window.log[0].text,
+              "Part of the text of these labels falls in the margin this printer cannot print "
+              "on, and may be cut off:\r\n\r\nLabels 1, 4\r\n\r\nClick OK to print anyway, or "
+              "Cancel to go back.");
+    EXPECT_EQ(printer.documents.size(), 2u);
 }
 
 // A part-used sheet: the labels start at the chosen position, the used ones
