@@ -40,12 +40,11 @@ bool checksFail(const ComposerModel& m, Dialogs& dialogs) {
 }
 
 // The start of a label run: the run from the entry and its print-grid origin.
-bool startLabelRun(ComposerModel& printed, const std::string& entry, Dialogs& dialogs,
-                   std::string_view device) {
+bool startLabelRun(ComposerModel& printed, const std::string& entry, Dialogs& dialogs) {
     if (!parseLabelRange(entry, printed.run, dialogs)) return false;
     const int start = printed.run.start;
     if (start >= 1 && start <= 30) {
-        printed.origin = printGridOrigin(start, printed.labelBold, isHpFamily(device));
+        printed.origin = printGridOrigin(start, printed.labelBold, false);
     }
     return true;
 }
@@ -104,10 +103,7 @@ void printComposer(ComposerModel& model, Dialogs& dialogs, Printer& printer,
         if (model.mailReady) {
             for (std::string& line : printed.lines) line = mailReadyLine(line);
         }
-        if (labelMode &&
-            !startLabelRun(printed, model.labelPosition, dialogs, printer.deviceName())) {
-            return;
-        }
+        if (labelMode && !startLabelRun(printed, model.labelPosition, dialogs)) return;
         const std::string title =
             documentTitle(labelMode ? "Mailing labels" : "Envelope", fileTitle);
 
@@ -122,12 +118,7 @@ void printComposer(ComposerModel& model, Dialogs& dialogs, Printer& printer,
         const PrintDialogResult answer = printer.showPrintDialog(options);
         if (answer.cancelled || answer.copies < 1) return;
 
-        // The printer chosen in the dialog decides the print grid; every copy
-        // is the same document.
-        if (labelMode &&
-            !startLabelRun(printed, model.labelPosition, dialogs, printer.deviceName())) {
-            return;
-        }
+        // Every copy is the same document.
         Document doc = printOne(printed, onTheFly, envelope, printer.deviceName());
         doc.title = title;
         if (!cutLinesAccepted(doc, dialogs)) return;
