@@ -8,6 +8,7 @@
 #include "printing/label_stock.h"
 #include "printing/print_flow.h"
 #include "printing/printer_error.h"
+#include "printing/return_address.h"
 #include "printing/sheet_labels.h"
 #include "printing/text_page.h"
 #include "text/run_error.h"
@@ -102,6 +103,19 @@ void printComposer(ComposerModel& model, Dialogs& dialogs, Printer& printer,
         ComposerModel printed = model;
         if (model.mailReady) {
             for (std::string& line : printed.lines) line = mailReadyLine(line);
+        }
+        if (!labelMode && model.envelopeReturnAddress) {
+            printed.returnLines = savedReturnLines(dialogs);
+            const auto& r = printed.returnLines;
+            if (r[0].empty() && r[1].empty() && r[2].empty()) {
+                refused(dialogs, "Return Address",
+                        "No return address is kept yet. Print return address labels once, and "
+                        "their lines are kept for envelopes.");
+                return;
+            }
+            if (model.mailReady) {
+                for (std::string& line : printed.returnLines) line = mailReadyLine(line);
+            }
         }
         if (labelMode && !startLabelRun(printed, model.labelPosition, dialogs)) return;
         const std::string title =

@@ -15,6 +15,8 @@ namespace varnel {
 namespace {
 
 constexpr const char* kLabelFace = "Microsoft Sans Serif";
+constexpr const char* kApplication = "Varnel";
+constexpr const char* kReturnSection = "Return Address";
 constexpr int kLabelRows = 20;
 constexpr std::array<int, 4> kColumns = {7, 49, 91, 133};
 
@@ -38,6 +40,20 @@ double spacerSize() {
 }
 
 }  // namespace
+
+std::array<std::string, 3> savedReturnLines(Dialogs& dialogs) {
+    std::array<std::string, 3> lines;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        lines[i] = dialogs.getSetting(kApplication, kReturnSection, "Line" + std::to_string(i + 1));
+    return lines;
+}
+
+void saveReturnLines(Dialogs& dialogs, const ComposerModel& model) {
+    for (std::size_t i = 0; i < 3; ++i) {
+        dialogs.saveSetting(kApplication, kReturnSection, "Line" + std::to_string(i + 1),
+                            model.lines[i]);
+    }
+}
 
 void enterReturnAddressMode(ComposerModel& m) {
     m.returnAddress = ReturnAddressStep::EnterLines;
@@ -146,6 +162,8 @@ void printReturnAddressLabels(ComposerModel& model, Dialogs& dialogs, Printer& p
             for (int copy = 0; copy < answer.copies; ++copy) {
                 submitCalibrated(doc, dialogs, printer);
             }
+            // Kept for the return address of envelopes.
+            if (answer.copies >= 1) saveReturnLines(dialogs, model);
             // Another page is a fresh sheet.
             start = 1;
 

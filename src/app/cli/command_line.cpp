@@ -40,9 +40,11 @@ const std::vector<Command>& commands() {
          "(-o OUT.pdf | --printer NAME) [--force]",
          "the typed lines on label positions N to M of a 30-label sheet", runLabel},
         {"envelope",
-         "--line TEXT... --size 10|6-3/4|A2|A7|A8|A10 [--bold|--large] [--mail-ready] "
-         "(-o OUT.pdf | --printer NAME) [--force]",
-         "the typed lines on an envelope", runEnvelope},
+         "--line TEXT... --size 10|6-3/4|A2|A7|A8|A10|DL|C5|C6 [--bold|--large] "
+         "[--return-address] [--mail-ready] (-o OUT.pdf | --printer NAME) [--force]",
+         "the typed lines on an envelope, with the return address kept from the last return "
+         "labels",
+         runEnvelope},
         {"return-labels", "--line TEXT... [--start N] (-o OUT.pdf | --printer NAME) [--force]",
          "80 return-address labels of up to 3 lines (Avery 5167)", runReturnLabels},
         {"test-page", "--stock 5160|5167 (-o OUT.pdf | --printer NAME)",

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <sstream>
 
 #include "app/cli/batch_ports.h"
@@ -287,6 +288,45 @@ TEST_F(PrintWords, TextInThePrintersMarginIsNamedBeforePrinting) {
     EXPECT_EQ(printer.documents.size(), 2u);
 }
 
+// The return-address labels keep their lines; an envelope's --return-address
+// prints them in its top-left corner, in the sizes outside the US too. With
+// none kept, the word says so and prints nothing.
+TEST_F(PrintWords, EnvelopesCarryTheKeptReturnAddress) {
+    const Outcome none = run({"envelope", "--line", "Ann Smith", "1 Quay St", "--size", "DL",
+                              "--return-address", "-o", "e.pdf"});
+    EXPECT_EQ(none.code, Failure);
+    EXPECT_EQ(none.err,
+              "varnel: e.pdf: No return address is kept yet. Print return address labels once, "
+              "and their lines are kept for envelopes.\n");
+    EXPECT_TRUE(printer.documents.empty());
+
+    ASSERT_EQ(
+        run({"return-labels", "--line", "Bo Lund", "9 Elm Rd", "Leeds LS1 4AP", "-o", "r.pdf"})
+            .code,
+        Success);
+    for (const char* size : {"DL", "C5", "C6", "A7"}) {
+        const Outcome o = run({"envelope", "--line", "Ann Smith", "1 Quay St", "--size", size,
+                               "--return-address", "-o", "e.pdf"});
+        ASSERT_EQ(o.code, Success) << size << o.err;
+        const Document& doc = printer.documents.back();
+        ASSERT_EQ(doc.placements.size(), 5u) << size;
+        EXPECT_EQ(doc.placements[0].text, "Ann Smith");
+        const RectPt& e = doc.stock.medium;
+        for (std::size_t i = 2; i < 5; ++i) {
+            const Placement& p = doc.placements[i];
+            EXPECT_EQ(p.text,
+                      (std::array<std::string, 3>{"Bo Lund", "9 Elm Rd", "Leeds LS1 4AP"}[i - 2]));
+            EXPECT_NEAR(p.x + kPrintableOffsetX - e.x, 27, 1e-9) << size;
+            EXPECT_LT(p.y + kPrintableOffsetY - e.y, 72) << size;
+        }
+    }
+    EXPECT_EQ(printer.documents.back().stock.name, "#A7 envelope");
+    const Outcome plain = run({"envelope", "--line", "Ann Smith", "--size", "C5", "-o", "e.pdf"});
+    ASSERT_EQ(plain.code, Success);
+    EXPECT_EQ(printer.documents.back().placements.size(), 1u);
+    EXPECT_EQ(printer.documents.back().stock.name, "C5 envelope");
+}
+
 // A part-used sheet: the labels start at the chosen position, the used ones
 // stay blank, and the rest of the layout is the one a fresh sheet gets.
 TEST_F(PrintWords, LabelRunsStartAtTheChosenPositionOfAPartUsedSheet) {
@@ -404,7 +444,8 @@ TEST_F(PrintWords, RefusalsAndFailures) {
          "varnel return-labels: at most 3 lines\nTry 'varnel --help'.\n"},
         {{"envelope", "--line", "Ann", "--size", "11", "-o", "a.pdf"},
          Usage,
-         "varnel envelope: --size takes 10, 6-3/4, A2, A7, A8 or A10\nTry 'varnel --help'.\n"},
+         "varnel envelope: --size takes 10, 6-3/4, A2, A7, A8, A10, DL, C5 or C6\nTry 'varnel "
+         "--help'.\n"},
         {{"test-page", "--stock", "5161", "-o", "a.pdf"},
          Usage,
          "varnel test-page: --stock takes 5160 or 5167\nTry 'varnel --help'.\n"},
