@@ -135,8 +135,10 @@ std::vector<std::string> textsOutside(const Document& document, const RectPt& pr
             caption = pageName;
         } else {
             caption = labelsCaption(labels);
-            if (document.pageCount > 1)
-                caption = pageName + ", " + char(std::tolower(caption[0])) + caption.substr(1);
+            if (document.pageCount > 1) {
+                caption[0] = static_cast<char>(std::tolower(caption[0]));
+                caption.insert(0, pageName + ", ");
+            }
         }
         captions.push_back(caption);
     }
