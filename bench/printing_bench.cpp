@@ -4,6 +4,7 @@
 
 #include "listing/result_labels.h"
 #include "printing/print_command.h"
+#include "printing/print_flow.h"
 #include "printing/return_address.h"
 
 namespace {
@@ -63,5 +64,26 @@ void BM_LayOutSearchResultLabels(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 3000);
 }
 BENCHMARK(BM_LayOutSearchResultLabels)->Unit(benchmark::kMillisecond);
+
+// The check before printing 3,000 search-result labels on a printer that
+// cannot print the outer 1/3 in: every left-column label is named.
+void BM_MarginCheckOfSearchResultLabels(benchmark::State& state) {
+    std::vector<varnel::ResultLabel> labels;
+    for (int i = 0; i < 3000; ++i) {
+        varnel::ResultLabel l;
+        l.name = "Person " + std::to_string(i) + " Q Sample";
+        l.street = "12345 North Martin Luther King Jr Boulevard Apt " + std::to_string(i % 9000);
+        l.city = "Springfield, IL  62704";
+        labels.push_back(l);
+    }
+    const varnel::Document doc = varnel::resultLabelDocument(labels, varnel::ResultLabelRun{});
+    const varnel::RectPt printable{24, 24, 612 - 48, 792 - 48};
+    for (auto _ : state) {
+        std::vector<std::string> named = varnel::textsOutside(doc, printable);
+        benchmark::DoNotOptimize(named.data());
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(doc.placements.size()));
+}
+BENCHMARK(BM_MarginCheckOfSearchResultLabels)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -187,13 +187,6 @@ void partialBand(TextPage& page, const ResultLabelColumns& columns, const Band& 
     }
 }
 
-bool containsAny(const std::string& text, std::initializer_list<const char*> names) {
-    for (const char* n : names) {
-        if (text.find(n) != std::string::npos) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 ResultLabel resultLabelOf(const ContactRecord& record, std::string_view homeCountry) {
@@ -227,10 +220,11 @@ ResultLabel resultLabelOf(const ContactRecord& record, std::string_view homeCoun
     return label;
 }
 
-ResultLabelColumns resultLabelColumns(const std::string& deviceName, std::int16_t bulkLeft,
+ResultLabelColumns resultLabelColumns(const std::string& /*deviceName*/, std::int16_t bulkLeft,
                                       bool bold) {
-    int x = containsAny(deviceName, {"Officejet", "ENVY", "Photosmart"}) ? 4 : 2;
-    x += bulkLeft;
+    // Placed by the paper's corner, the HP family's labels need no columns
+    // of their own: those made up for where their drivers start to print.
+    const int x = kPlainFirstColumn + bulkLeft;
     const int d2 = bold ? -5 : 0;
     const int d3 = bold ? -11 : 0;
     return {x, x + 44 + d2, x + 87 + d3};
@@ -350,6 +344,7 @@ PrintOutcome printSearchResultLabels(const ResultLabelRequest& request, Dialogs&
         // Every copy is the same document on the printer chosen in the dialog.
         const Document doc = document();
         if (!cutLinesAccepted(doc, dialogs)) return PrintOutcome::Cancelled;
+        if (!marginAccepted(doc, dialogs, printer)) return PrintOutcome::Cancelled;
         for (int copy = 0; copy < copiesOf(chosen); ++copy) submitCalibrated(doc, dialogs, printer);
         return PrintOutcome::Printed;
     } catch (const RunError&) {

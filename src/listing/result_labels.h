@@ -39,8 +39,8 @@ struct ResultLabelColumns {
     int third = 89;
 };
 
-// x = 2, or 4 on an "Officejet", "ENVY" or "Photosmart" printer, plus
-// BulkLeft; the second and third columns move left by 5 and 11 in bold.
+// x = 2 plus BulkLeft on every printer; the second and third columns move
+// left by 5 and 11 in bold.
 ResultLabelColumns resultLabelColumns(const std::string& deviceName, std::int16_t bulkLeft,
                                       bool bold);
 

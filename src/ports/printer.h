@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The system printer and its print dialog.
+#include <optional>
 #include <string>
 
 #include "ports/document.h"
@@ -38,6 +39,12 @@ public:
     virtual bool preview(const Document& document) = 0;
     // Discards the document being built after a failure.
     virtual void abort() = 0;
+    // What this printer can print of the document's paper, in points from
+    // the corner of the paper the layout was made on; none when it prints to
+    // the paper's edges (a PDF) or places the document by its printable area.
+    virtual std::optional<RectPt> printableArea(const Document& /*document*/) {
+        return std::nullopt;
+    }
 };
 
 }  // namespace varnel

@@ -116,7 +116,7 @@ Document samplePrint(const LabelSheet& sheet, const MarginShifts& shifts,
     s.lines = {"Line 1 of 5", "Line 2 of 5", "Line 3 of 5", "Line 4 of 5", "Line 5 of 5"};
     s.media = Media::Label;
     s.run = LabelRun{1, 30, 30};
-    s.origin = printGridOrigin(1, false, isHpFamily(deviceName));
+    s.origin = printGridOrigin(1, false, false);
     return printOne(s, shifts, {}, deviceName);
 }
 

@@ -3,13 +3,16 @@
 
 namespace varnel {
 
-const std::array<EnvelopeSizeEntry, 6> kEnvelopeSizes = {{
+const std::array<EnvelopeSizeEntry, 9> kEnvelopeSizes = {{
     {"#10 Standard Business envelope (4 1/8 in x 9 1/2 in)", 50, 31},
     {"#6 3/4 Small envelope (3 5/8 in x 6 1/2 in)", 33, 32},
     {"#A2 Invitation envelope (4 3/8 in x 5 3/4 in)", 28, 30},
     {"#A7 Announcement envelope (5 1/4 in x 7 1/4 in)", 38, 28},
     {"#A8 Std Greeting Card envelope (5.5 in x 8 1/8 in)", 40, 28},
     {"#A10 Lrg Greeting Card envelope (6 in x 9 1/2 in)", 45, 27},
+    {"DL envelope (110 mm x 220 mm)", 1, 1},
+    {"C5 envelope (162 mm x 229 mm)", 1, 1},
+    {"C6 envelope (114 mm x 162 mm)", 1, 1},
 }};
 
 namespace {
@@ -21,7 +24,8 @@ constexpr const char* kInstruction =
 constexpr GridOrigin kDefaultOrigin{2, 3};
 
 const EnvelopeSizeEntry* sizeEntry(int size) {
-    return size >= 1 && size <= 6 ? &kEnvelopeSizes[static_cast<std::size_t>(size - 1)] : nullptr;
+    const bool listed = size >= 1 && size <= static_cast<int>(kEnvelopeSizes.size());
+    return listed ? &kEnvelopeSizes[static_cast<std::size_t>(size - 1)] : nullptr;
 }
 
 void originFromSize(ComposerModel& m) {
@@ -83,7 +87,7 @@ void composerEnvelopeClick(ComposerModel& m) {
 }
 
 void composerEnvelopeSizeClick(ComposerModel& m, int index) {
-    m.envelopeSize = index >= 0 && index < 6 ? index + 1 : 0;
+    m.envelopeSize = index >= 0 && index < static_cast<int>(kEnvelopeSizes.size()) ? index + 1 : 0;
     originFromSize(m);
     m.focus = ComposerField::Print;
 }

@@ -33,8 +33,9 @@ struct LabelRun {
 struct ComposerModel {
     std::array<std::string, 5> lines;
     Media media = Media::None;
-    // 1 to 6 in the list's order; 0 while the list has no selection. The list
-    // keeps its selection when the composer is cleared.
+    // 1 to 9 in the list's order (the six US sizes, then DL, C5 and C6); 0
+    // while the list has no selection. The list keeps its selection when the
+    // composer is cleared.
     int envelopeSize = 0;
     Alignment alignment = Alignment::Left;
     Orientation orientation = Orientation::Portrait;
@@ -42,6 +43,10 @@ struct ComposerModel {
     GridOrigin origin{2, 3};
     bool envelopeBold = false;
     bool envelopeLarge = false;
+    // The kept return address in the envelope's top-left corner.
+    bool envelopeReturnAddress = false;
+    // Its lines, filled from the settings when the envelope is printed.
+    std::array<std::string, 3> returnLines;
     bool labelBold = false;
     bool labelItalic = false;
     // Labels and envelopes printed as the post reads them by machine; the
@@ -63,7 +68,7 @@ struct ComposerView {
     bool mediaEnabled = true;            // "Label stock", "Envelope"
     bool envelopeListVisible = false;    // the size list
     bool orientationEnabled = true;      // "Portrait", "Landscape"
-    bool envelopeStylesVisible = false;  // envelope "Bold", "Large Font"
+    bool envelopeStylesVisible = false;  // envelope "Bold", "Large Font", "Return address"
     bool labelStylesVisible = true;      // label "Bold", "Italic"
     bool labelStylesEnabled = true;
     bool linesCentred = false;
@@ -83,8 +88,11 @@ struct EnvelopeSizeEntry {
     int topPad;
 };
 
-// The six envelope sizes in list order (envelopeSize 1 to 6).
-extern const std::array<EnvelopeSizeEntry, 6> kEnvelopeSizes;
+// The envelope sizes in list order (envelopeSize 1 to 9): the six US sizes,
+// then DL, C5 and C6, whose address the layout places in the zone their
+// posts read (the origin is not used for them).
+inline constexpr int kUsEnvelopeSizes = 6;
+extern const std::array<EnvelopeSizeEntry, 9> kEnvelopeSizes;
 
 // The composer as the main window's load sets it.
 void composerStart(ComposerModel& m);
@@ -92,7 +100,7 @@ void composerStart(ComposerModel& m);
 // The composer part of the "Label stock" click; the label-position prompt follows it.
 void composerLabelClick(ComposerModel& m);
 void composerEnvelopeClick(ComposerModel& m);
-// A size picked in the envelope list (index 0 to 5).
+// A size picked in the envelope list (index 0 to 8).
 void composerEnvelopeSizeClick(ComposerModel& m, int index);
 void composerLeftJustClick(ComposerModel& m);
 void composerCenterClick(ComposerModel& m);

@@ -14,14 +14,12 @@ struct GridOrigin {
 };
 
 // Where a label is printed (position 1 to 30). Bold text has wider columns,
-// and the HP family starts printing further left, so both shift the columns.
+// and the HP family's drivers start printing further left, so both shift
+// the columns. Documents placed by the paper's corner no longer use the HP
+// grids; only the paper size still goes by the printer's name.
 GridOrigin printGridOrigin(int position, bool bold, bool hpFamily);
 // What the position prompt stores in the composer's origin fields.
 GridOrigin composerGridOrigin(int position);
-
-// Columns the HP family's grids stand right of the others': those printers
-// start printing further left.
-inline constexpr int kHpColumns = 2;
 
 // "HP DeskJet 640C/642C/648C", "Officejet", "ENVY" or "Photosmart" in the
 // device name, case-sensitively.

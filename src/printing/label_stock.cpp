@@ -16,17 +16,24 @@ struct EnvelopeInches {
     double length, height;
 };
 
-constexpr std::array<EnvelopeInches, 6> kEnvelopes = {{
+constexpr double kMmInches = 1 / 25.4;
+
+constexpr std::array<EnvelopeInches, 9> kEnvelopes = {{
     {"#10 envelope", 9.5, 4.125},
     {"#6 3/4 envelope", 6.5, 3.625},
     {"#A2 envelope", 5.75, 4.375},
     {"#A7 envelope", 7.25, 5.25},
     {"#A8 envelope", 8.125, 5.5},
     {"#A10 envelope", 9.5, 6.0},
+    // ISO 269 sizes.
+    {"DL envelope", 220 * kMmInches, 110 * kMmInches},
+    {"C5 envelope", 229 * kMmInches, 162 * kMmInches},
+    {"C6 envelope", 162 * kMmInches, 114 * kMmInches},
 }};
 
 const EnvelopeInches& envelope(int size) {
-    return kEnvelopes[static_cast<std::size_t>(size >= 1 && size <= 6 ? size - 1 : 0)];
+    const bool listed = size >= 1 && size <= static_cast<int>(kEnvelopes.size());
+    return kEnvelopes[static_cast<std::size_t>(listed ? size - 1 : 0)];
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ RectPt labelRect(const LabelSheet& sheet, int position);
 // A Letter sheet of these labels.
 Stock sheetStock(const LabelSheet& sheet);
 
-// Envelope size 1 to 6 of the composer's list, as it lies on the page the
+// Envelope size 1 to 9 of the composer's list (7 to 9: DL, C5, C6), as it lies on the page the
 // layout is made on. Landscape: fed leading edge first against the page's
 // left edge, with its lower edge along the page's lower edge, so that the
 // origin of each size lands the address where a post office reads it.

@@ -8,6 +8,7 @@
 #include "printing/label_stock.h"
 #include "printing/print_flow.h"
 #include "printing/printer_error.h"
+#include "printing/return_address.h"
 #include "printing/sheet_labels.h"
 #include "printing/text_page.h"
 #include "text/run_error.h"
@@ -40,12 +41,11 @@ bool checksFail(const ComposerModel& m, Dialogs& dialogs) {
 }
 
 // The start of a label run: the run from the entry and its print-grid origin.
-bool startLabelRun(ComposerModel& printed, const std::string& entry, Dialogs& dialogs,
-                   std::string_view device) {
+bool startLabelRun(ComposerModel& printed, const std::string& entry, Dialogs& dialogs) {
     if (!parseLabelRange(entry, printed.run, dialogs)) return false;
     const int start = printed.run.start;
     if (start >= 1 && start <= 30) {
-        printed.origin = printGridOrigin(start, printed.labelBold, isHpFamily(device));
+        printed.origin = printGridOrigin(start, printed.labelBold, false);
     }
     return true;
 }
@@ -104,10 +104,20 @@ void printComposer(ComposerModel& model, Dialogs& dialogs, Printer& printer,
         if (model.mailReady) {
             for (std::string& line : printed.lines) line = mailReadyLine(line);
         }
-        if (labelMode &&
-            !startLabelRun(printed, model.labelPosition, dialogs, printer.deviceName())) {
-            return;
+        if (!labelMode && model.envelopeReturnAddress) {
+            printed.returnLines = savedReturnLines(dialogs);
+            const auto& r = printed.returnLines;
+            if (r[0].empty() && r[1].empty() && r[2].empty()) {
+                refused(dialogs, "Return Address",
+                        "No return address is kept yet. Print return address labels once, and "
+                        "their lines are kept for envelopes.");
+                return;
+            }
+            if (model.mailReady) {
+                for (std::string& line : printed.returnLines) line = mailReadyLine(line);
+            }
         }
+        if (labelMode && !startLabelRun(printed, model.labelPosition, dialogs)) return;
         const std::string title =
             documentTitle(labelMode ? "Mailing labels" : "Envelope", fileTitle);
 
@@ -122,15 +132,11 @@ void printComposer(ComposerModel& model, Dialogs& dialogs, Printer& printer,
         const PrintDialogResult answer = printer.showPrintDialog(options);
         if (answer.cancelled || answer.copies < 1) return;
 
-        // The printer chosen in the dialog decides the print grid; every copy
-        // is the same document.
-        if (labelMode &&
-            !startLabelRun(printed, model.labelPosition, dialogs, printer.deviceName())) {
-            return;
-        }
+        // Every copy is the same document.
         Document doc = printOne(printed, onTheFly, envelope, printer.deviceName());
         doc.title = title;
         if (!cutLinesAccepted(doc, dialogs)) return;
+        if (!marginAccepted(doc, dialogs, printer)) return;
         // A printed label run takes the envelope's Bold away.
         if (labelMode) model.envelopeBold = false;
         for (int copy = 0; copy < answer.copies; ++copy) submitCalibrated(doc, dialogs, printer);

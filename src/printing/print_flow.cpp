@@ -86,7 +86,85 @@ std::optional<int> askOffset(Dialogs& dialogs, const std::string& prompt, int cu
     }
 }
 
+// The label of the stock a text stands in (its box's middle), 0 when none.
+int labelAt(const Stock& stock, double x, double y) {
+    for (std::size_t i = 0; i < stock.labels.size(); ++i) {
+        const RectPt& l = stock.labels[i];
+        if (x >= l.x && x < l.right() && y >= l.y && y < l.bottom()) return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
 }  // namespace
+
+bool isSpoiltPrintWarning(std::string_view title) {
+    return title == kCutLinesTitle || title == kMarginTitle;
+}
+
+std::vector<std::string> textsOutside(const Document& document, const RectPt& printable) {
+    // Per page, the labels with a text outside; -1 stands for the page itself.
+    std::vector<std::vector<int>> pages(static_cast<std::size_t>(std::max(document.pageCount, 1)));
+    for (const Placement& p : document.placements) {
+        if (p.text.empty() || p.page < 0 || p.page >= static_cast<int>(pages.size())) continue;
+        // Paper points of the layout, the calibration moving the ink.
+        const double x = p.x + kPrintableOffsetX;
+        const double y = p.y + kPrintableOffsetY;
+        const double left = x + document.shiftX;
+        const double top = y + document.shiftY;
+        // The advance plus a glyph's overhang on either side.
+        const bool inside = left - kGlyphOverhang >= printable.x &&
+                            left + p.width + kGlyphOverhang <= printable.right() &&
+                            top >= printable.y && top + p.height <= printable.bottom();
+        if (inside) continue;
+        int label = labelAt(document.stock, x + p.width / 2, y + p.height / 2);
+        if (label == 0) label = -1;
+        auto& labels = pages[static_cast<std::size_t>(p.page)];
+        if (std::find(labels.begin(), labels.end(), label) == labels.end()) labels.push_back(label);
+    }
+    std::vector<std::string> captions;
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        std::vector<int> labels = pages[page];
+        if (labels.empty()) continue;
+        std::sort(labels.begin(), labels.end());
+        const std::string pageName = "Page " + std::to_string(page + 1);
+        const bool whole = labels.front() == -1 || document.stock.labels.empty();
+        std::string caption;
+        if (document.stock.envelope) {
+            caption = "Envelope";
+        } else if (whole) {
+            caption = pageName;
+        } else {
+            caption = labelsCaption(labels);
+            if (document.pageCount > 1) {
+                caption[0] = static_cast<char>(std::tolower(caption[0]));
+                caption.insert(0, pageName + ", ");
+            }
+        }
+        captions.push_back(caption);
+    }
+    return captions;
+}
+
+bool marginAccepted(const Document& document, Dialogs& dialogs, Printer& printer) {
+    const std::optional<RectPt> area = printer.printableArea(document);
+    if (!area) return true;
+    const Document doc = calibrated(document, dialogs, printer.deviceName());
+    const std::vector<std::string> captions = textsOutside(doc, *area);
+    if (captions.empty()) return true;
+    std::string list;
+    for (std::size_t i = 0; i < captions.size() && i < kCutLinesShown; ++i)
+        list += captions[i] + "\r\n";
+    if (captions.size() > kCutLinesShown) {
+        list += "... and " + std::to_string(captions.size() - kCutLinesShown) + " more\r\n";
+    }
+    const Answer answer = dialogs.messageBox(
+        std::string(kMarginTitle),
+        "Part of the text of these labels falls in the margin this printer cannot print on, "
+        "and may be cut off:\r\n\r\n" +
+            list + "\r\nClick OK to print anyway, or Cancel to go back.",
+        Icon::Exclamation, Buttons::OkCancel);
+    return answer == Answer::Ok;
+}
 
 std::string documentTitle(std::string_view printout, std::string_view fileTitle) {
     std::string title(printout);
@@ -151,7 +229,7 @@ bool cutLinesAccepted(const Document& document, Dialogs& dialogs) {
         list += "... and " + std::to_string(groups.size() - kCutLinesShown) + " more\r\n";
     }
     const Answer answer = dialogs.messageBox(
-        "Lines too long",
+        std::string(kCutLinesTitle),
         "These lines are too long for their label even in narrower letters, and will be "
         "printed cut short:\r\n\r\n" +
             list + "\r\nClick OK to print them cut, or Cancel to go back.",

@@ -5,6 +5,7 @@
 // the preview shown before paper.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ports/dialogs.h"
 #include "ports/document.h"
@@ -37,9 +38,24 @@ void calibratePrinter(Dialogs& dialogs, const std::string& printer);
 // `document` moved by the calibration of `printer`.
 Document calibrated(Document document, Dialogs& dialogs, const std::string& printer);
 
+// The boxes that warn of a spoilt printout; Cancel goes back unprinted.
+inline constexpr std::string_view kCutLinesTitle = "Lines too long";
+inline constexpr std::string_view kMarginTitle = "Outside the printable area";
+bool isSpoiltPrintWarning(std::string_view title);
+
 // True when no line was cut, or when the user, told which labels will be
 // cut, chose to print anyway.
 bool cutLinesAccepted(const Document& document, Dialogs& dialogs);
+
+// Where a document's texts reach past `printable` (paper points, the
+// document's calibration included): one caption a page, "Labels 1, 4, 7",
+// "Envelope" or the page; empty when every text is inside.
+std::vector<std::string> textsOutside(const Document& document, const RectPt& printable);
+
+// True when every text of the document, calibrated for the current printer,
+// lies where that printer can print, or when the user, told which labels
+// reach into its unprintable margin, chose to print anyway.
+bool marginAccepted(const Document& document, Dialogs& dialogs, Printer& printer);
 
 // Shows the document as the current printer will print it; true when the
 // user chose Print there.

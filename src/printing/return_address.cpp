@@ -16,6 +16,8 @@ namespace varnel {
 namespace {
 
 constexpr const char* kLabelFace = "Microsoft Sans Serif";
+constexpr const char* kApplication = "Varnel";
+constexpr const char* kReturnSection = "Return Address";
 constexpr int kLabelRows = 20;
 constexpr std::array<int, 4> kColumns = {7, 49, 91, 133};
 
@@ -39,6 +41,20 @@ double spacerSize() {
 }
 
 }  // namespace
+
+std::array<std::string, 3> savedReturnLines(Dialogs& dialogs) {
+    std::array<std::string, 3> lines;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        lines[i] = dialogs.getSetting(kApplication, kReturnSection, "Line" + std::to_string(i + 1));
+    return lines;
+}
+
+void saveReturnLines(Dialogs& dialogs, const ComposerModel& model) {
+    for (std::size_t i = 0; i < 3; ++i) {
+        dialogs.saveSetting(kApplication, kReturnSection, "Line" + std::to_string(i + 1),
+                            model.lines[i]);
+    }
+}
 
 void enterReturnAddressMode(ComposerModel& m) {
     m.returnAddress = ReturnAddressStep::EnterLines;
@@ -144,9 +160,12 @@ void printReturnAddressLabels(ComposerModel& model, Dialogs& dialogs, Printer& p
             Document doc = returnAddressPage(model, shifts, start);
             doc.title = title;
             if (answer.copies >= 1 && !cutLinesAccepted(doc, dialogs)) return;
+            if (answer.copies >= 1 && !marginAccepted(doc, dialogs, printer)) return;
             for (int copy = 0; copy < answer.copies; ++copy) {
                 submitCalibrated(doc, dialogs, printer);
             }
+            // Kept for the return address of envelopes.
+            if (answer.copies >= 1) saveReturnLines(dialogs, model);
             // Another page is a fresh sheet.
             start = 1;
 

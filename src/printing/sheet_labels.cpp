@@ -24,15 +24,13 @@ void emptyLines(TextPage& page, int count) {
 // Texts stay inside the label of the position being printed, and its first
 // line starts no nearer to the label's top than the inset (rows 2, 7 and 9 of
 // the grid would put a capital's accent within 0.05 in of it). The margin
-// shifts and the HP family's two columns say where this printer puts the
-// labels, so the label moves with them. A position off the sheet keeps the
-// last room.
-void fenceIntoPosition(TextPage& page, int p, const MarginShifts& shifts, bool hpFamily) {
+// shifts say where this printer puts the labels, so the label moves with
+// them. A position off the sheet keeps the last room.
+void fenceIntoPosition(TextPage& page, int p, const MarginShifts& shifts) {
     if (p < 1 || p > 30) return;
     const RectPt label =
         labelRect(kAvery5160, p)
-            .moved((shifts.left + (hpFamily ? kHpColumns : 0)) * columnWidth(page.font()),
-                   shifts.top * rowHeight(page.font()));
+            .moved(shifts.left * columnWidth(page.font()), shifts.top * rowHeight(page.font()));
     page.setLabelRoom(label, p);
     const double top = label.y + kLabelInset - kPrintableOffsetY;
     if (page.y() < top) page.moveDown(top - page.y());
@@ -80,8 +78,9 @@ int originRow(GridOrigin origin, const MarginShifts& shifts) {
 }
 
 void layOutSheetLabels(TextPage& page, const ComposerModel& model, const MarginShifts& onTheFly,
-                       std::string_view deviceName) {
-    const bool hp = isHpFamily(deviceName);
+                       std::string_view /*deviceName*/) {
+    // Placed by the paper's corner, the HP family's labels need no columns
+    // of their own: those made up for where their drivers start to print.
     page.setBold(false);
     if (model.labelBold) page.setBold(true);
     if (model.labelItalic) page.setItalic(true);
@@ -92,13 +91,13 @@ void layOutSheetLabels(TextPage& page, const ComposerModel& model, const MarginS
     int x = originColumn(origin, onTheFly);
     emptyLines(page, originRow(origin, onTheFly));
     for (int i = 0; i < model.run.count; ++i) {
-        fenceIntoPosition(page, position, onTheFly, hp);
+        fenceIntoPosition(page, position, onTheFly);
         printLabelLines(page, model, x);
         ++position;
         page.resetPosition();
         page.newLine();
         if (position >= 1 && position <= 30)
-            origin = printGridOrigin(position, model.labelBold, hp);
+            origin = printGridOrigin(position, model.labelBold, false);
         x = originColumn(origin, onTheFly);
         emptyLines(page, originRow(origin, onTheFly));
     }

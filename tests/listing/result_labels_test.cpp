@@ -122,12 +122,12 @@ TEST(ResultLabelColumns, PrinterFamilyBoldAndShift) {
     };
     EXPECT_EQ(cols("Generic PDF", 0, false), (std::vector<int>{2, 46, 89}));
     EXPECT_EQ(cols("Generic PDF", 0, true), (std::vector<int>{2, 41, 78}));
-    EXPECT_EQ(cols("HP Officejet Pro 8600", 0, false), (std::vector<int>{4, 48, 91}));
-    EXPECT_EQ(cols("HP ENVY 5000", 0, true), (std::vector<int>{4, 43, 80}));
-    EXPECT_EQ(cols("HP Photosmart C4280", 0, false), (std::vector<int>{4, 48, 91}));
-    // The DeskJet names and other cases are not this printout's family.
+    // Placed by the paper's corner, the HP family prints where every other
+    // printer does.
+    EXPECT_EQ(cols("HP Officejet Pro 8600", 0, false), (std::vector<int>{2, 46, 89}));
+    EXPECT_EQ(cols("HP ENVY 5000", 0, true), (std::vector<int>{2, 41, 78}));
+    EXPECT_EQ(cols("HP Photosmart C4280", 0, false), (std::vector<int>{2, 46, 89}));
     EXPECT_EQ(cols("HP DeskJet 640C/642C/648C", 0, false), (std::vector<int>{2, 46, 89}));
-    EXPECT_EQ(cols("hp officejet", 0, false), (std::vector<int>{2, 46, 89}));
     EXPECT_EQ(cols("Generic", 3, false), (std::vector<int>{5, 49, 92}));
     EXPECT_EQ(cols("Generic", -2, true), (std::vector<int>{0, 39, 76}));
 }
@@ -459,7 +459,7 @@ TEST_F(ResultLabelCommand, ShiftsComeFromTheLastBulkListRecord) {
     EXPECT_EQ(print(true), PrintOutcome::Printed);
     std::vector<PrintedRow> rows = printedRows(printer.documents.at(0));
     EXPECT_EQ(rows[0].row, 3);
-    EXPECT_EQ(rows[0].items, (Items{{7, "First1 Last"}}));
+    EXPECT_EQ(rows[0].items, (Items{{5, "First1 Last"}}));
 }
 
 TEST_F(ResultLabelCommand, FailuresAbortAndShowThePrinterBox) {

@@ -162,7 +162,7 @@ TEST(ComposerView, EveryChoiceShowsItsControls) {
         {Envelope, L, 0, "", Off, true, false, true, true, false, "", ""},
         {Envelope, L, 4, "", Off, true, false, true, true, false, "", a7},
         {Envelope, P, 4, "7", Off, true, false, true, true, false, "", a7},
-        {Envelope, P, 7, "", Off, true, false, true, true, false, "", ""},
+        {Envelope, P, 10, "", Off, true, false, true, true, false, "", ""},
         {None, P, 0, "", EnterLines, false, true, true, false, true, "", ""},
         {Envelope, L, 4, "", EnterLines, true, false, true, false, true, "", a7},
         {Label, P, 0, "5", Printed, false, true, false, false, false, "Label Position 5", ""},

@@ -316,5 +316,47 @@ TEST_F(PrintFlow, TitlesNameThePrintoutAndTheFile) {
     EXPECT_EQ(documentTitle("Envelope", ""), "Envelope");
 }
 
+// What the margin box names: the labels of a sheet (with their page when
+// there are several), an envelope, or a plain page; the calibration moves
+// the texts it checks.
+TEST(MarginCheck, NamesTheLabelsEnvelopeOrPageWhoseTextLiesOutside) {
+    const auto at = [](int page, const RectPt& box, const char* text) {
+        Placement p;
+        p.page = page;
+        p.x = box.x + 6 - kPrintableOffsetX;
+        p.y = box.y + 6 - kPrintableOffsetY;
+        p.width = 60;
+        p.height = 11;
+        p.text = text;
+        return p;
+    };
+    const RectPt printable{27, 27, 612 - 54, 792 - 54};
+    Document sheet;
+    sheet.stock = sheetStock(kAvery5160);
+    sheet.pageCount = 2;
+    for (int label : {1, 2, 4}) {
+        sheet.placements.push_back(at(1, labelRect(kAvery5160, label), "Ann"));
+        sheet.placements.push_back(at(0, labelRect(kAvery5160, label), "Bo"));
+    }
+    sheet.placements.push_back(at(1, labelRect(kAvery5160, 1), ""));  // no ink, no name
+    EXPECT_EQ(textsOutside(sheet, printable),
+              (std::vector<std::string>{"Page 1, labels 1, 4", "Page 2, labels 1, 4"}));
+    sheet.pageCount = 1;
+    sheet.placements.resize(2);
+    EXPECT_EQ(textsOutside(sheet, printable), (std::vector<std::string>{"Label 1"}));
+    // 0.15 in to the right brings label 1 inside.
+    sheet.shiftX = 10.8;
+    EXPECT_TRUE(textsOutside(sheet, printable).empty());
+
+    Document envelope;
+    envelope.stock = envelopeStock(1, Orientation::Landscape, 0);
+    envelope.placements.push_back(at(0, RectPt{0, 780, 0, 0}, "Ann"));
+    EXPECT_EQ(textsOutside(envelope, printable), (std::vector<std::string>{"Envelope"}));
+
+    Document plain;
+    plain.placements.push_back(at(0, RectPt{600, 100, 0, 0}, "Notes"));
+    EXPECT_EQ(textsOutside(plain, printable), (std::vector<std::string>{"Page 1"}));
+}
+
 }  // namespace
 }  // namespace varnel

@@ -59,8 +59,10 @@ TEST_F(SheetLabels, PositionFiveUsesTheOriginOfItsPrinterAndWeight) {
     };
     for (const Case c :
          {Case{"Brother HL-L2350DW", false, 45, false}, Case{"Brother HL-L2350DW", true, 41, false},
-          Case{"HP Officejet Pro 8600", false, 47, true},
-          Case{"HP Photosmart C4280", true, 43, false}}) {
+          // The HP family's paper size stays; its columns went with the
+          // placement by the printable area.
+          Case{"HP Officejet Pro 8600", false, 45, true},
+          Case{"HP Photosmart C4280", true, 41, false}}) {
         ScriptedPrinter p;
         p.device = c.device;
         ScriptedDialogs d;

@@ -2,6 +2,7 @@
 #pragma once
 // A printer that answers its dialog from a script and keeps every document.
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ public:
     int failWith = 0;
     // ... with this reason (the print system's words) when not empty.
     std::string failReason;
+    // What the printer can print of the paper; none: to its edges.
+    std::optional<RectPt> printable;
 
     std::string deviceName() const override { return device; }
     PrintDialogResult showPrintDialog(const PrintDialogOptions& options) override;
@@ -27,6 +30,7 @@ public:
     void abort() override { ++aborts; }
     // Records the document; answers from previewAnswers, Print when empty.
     bool preview(const Document& document) override;
+    std::optional<RectPt> printableArea(const Document&) override { return printable; }
 
     void answerCopies(int copies, bool selection = false) {
         dialogAnswers.push_back(PrintDialogResult{false, copies, selection});

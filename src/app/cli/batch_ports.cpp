@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/cli/batch_ports.h"
 
+#include "printing/print_flow.h"
+
 namespace varnel::cli {
 
 Answer BatchDialogs::messageBox(const std::string& title, const std::string& text, Icon,
                                 Buttons buttons) {
     boxes_.push_back({title, text});
+    if (!force_ && buttons == Buttons::OkCancel && isSpoiltPrintWarning(title))
+        return Answer::Cancel;
     switch (buttons) {
         case Buttons::YesNo:
         case Buttons::YesNoCancel:

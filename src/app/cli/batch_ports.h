@@ -13,8 +13,10 @@
 namespace varnel::cli {
 
 // Answers every box as a user who goes ahead would (OK, and No to "another
-// page?"), an input box from a script, and keeps the boxes' texts. The
-// settings store is the program's own, when there is one.
+// page?"), an input box from a script, and keeps the boxes' texts. A box that
+// warns of a spoilt printout (lines cut short, text in the printer's margin)
+// is answered Cancel unless the word was forced. The settings store is the
+// program's own, when there is one.
 class BatchDialogs : public Dialogs {
 public:
     explicit BatchDialogs(Dialogs* settings) : settings_(settings) {}
@@ -36,6 +38,8 @@ public:
 
     // The answer to the next input box; later ones are cancelled.
     void answerInput(std::string text) { inputs_.push_back(std::move(text)); }
+    // OK to the warnings of a spoilt printout too.
+    void setForce(bool force) { force_ = force; }
 
     struct Box {
         std::string title;
@@ -45,6 +49,7 @@ public:
 
 private:
     Dialogs* settings_;
+    bool force_ = false;
     std::vector<std::string> inputs_;
     std::vector<Box> boxes_;
 };
@@ -70,6 +75,9 @@ public:
     }
     void abort() override { printer_.abort(); }
     bool preview(const Document&) override { return true; }
+    std::optional<RectPt> printableArea(const Document& document) override {
+        return printer_.printableArea(document);
+    }
     int submitted() const { return submitted_; }
     // Why a document was refused or lost; empty when none was.
     const std::string& failure() const { return failure_; }

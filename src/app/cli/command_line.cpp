@@ -35,17 +35,20 @@ const std::vector<Command>& commands() {
          runDelete},
         {"labels",
          "[CONTACTS.DAT] [--search FIELD=TEXT] [--sort first|last] [--bold] [--italic] "
-         "[--home-country CODE] [--mail-ready] [--start N] (-o OUT.pdf | --printer NAME)",
+         "[--home-country CODE] [--mail-ready] [--start N] (-o OUT.pdf | --printer NAME) [--force]",
          "labels for the listed contacts, 30 to a sheet (Avery 5160)", runLabels},
         {"label",
          "--line TEXT... --position N|N-M [--centered] [--bold] [--italic] [--mail-ready] "
-         "(-o OUT.pdf | --printer NAME)",
+         "(-o OUT.pdf | --printer NAME) [--force]",
          "the typed lines on label positions N to M of a 30-label sheet", runLabel},
         {"envelope",
-         "--line TEXT... --size 10|6-3/4|A2|A7|A8|A10 [--bold|--large] [--mail-ready] "
-         "(-o OUT.pdf | --printer NAME)",
-         "the typed lines on an envelope", runEnvelope},
-        {"return-labels", "--line TEXT... [--mail-ready] [--start N] (-o OUT.pdf | --printer NAME)",
+         "--line TEXT... --size 10|6-3/4|A2|A7|A8|A10|DL|C5|C6 [--bold|--large] "
+         "[--return-address] [--mail-ready] (-o OUT.pdf | --printer NAME) [--force]",
+         "the typed lines on an envelope, with the return address kept from the last return "
+         "labels",
+         runEnvelope},
+        {"return-labels",
+         "--line TEXT... [--mail-ready] [--start N] (-o OUT.pdf | --printer NAME) [--force]",
          "80 return-address labels of up to 3 lines (Avery 5167)", runReturnLabels},
         {"test-page", "--stock 5160|5167 (-o OUT.pdf | --printer NAME)",
          "the alignment page: label outlines, corner crosses and rulers", runTestPage},
@@ -60,6 +63,9 @@ void printHelp(std::ostream& out) {
         out << "       varnel " << c.word << ' ' << c.synopsis << '\n';
     out << "\nCommands:\n";
     for (const Command& c : commands()) out << "  " << c.word << "  " << c.summary << '\n';
+    out << "\nA printing command names on stderr the labels whose lines had to be cut short or\n"
+           "whose text falls in the printer's unprintable margin, and then prints nothing and\n"
+           "exits 1 unless --force is given.\n";
     out << "\nExit status: 0 success, 1 failure, 2 wrong usage. Text is UTF-8.\n";
 }
 

@@ -23,6 +23,9 @@ enum ExitCode { Success = 0, Failure = 1, Usage = 2 };
 struct PrintTarget {
     std::filesystem::path pdfPath;  // set for -o
     std::string printerName;        // set for --printer
+    // --force: print even when a line is cut short or text falls in the
+    // printer's unprintable margin; without it such a job is not printed.
+    bool force = false;
 };
 
 // What a command needs from its surroundings; tests give string streams.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// varnel envelope --line TEXT... --size 10|6-3/4|A2|A7|A8|A10 [--bold|--large] [--mail-ready]
-//   (-o OUT.pdf | --printer NAME): the composer's envelope.
+// varnel envelope --line TEXT... --size 10|6-3/4|A2|A7|A8|A10|DL|C5|C6 [--bold|--large]
+//   [--return-address] [--mail-ready] (-o OUT.pdf | --printer NAME): the composer's envelope.
 #include <algorithm>
 #include <array>
 
@@ -13,14 +13,17 @@ namespace varnel::cli {
 namespace {
 
 // The sizes in the order of the composer's list.
-constexpr std::array<const char*, 6> kSizeWords = {"10", "6-3/4", "A2", "A7", "A8", "A10"};
+constexpr std::array<const char*, 9> kSizeWords = {"10",  "6-3/4", "A2", "A7", "A8",
+                                                   "A10", "DL",    "C5", "C6"};
+static_assert(kSizeWords.size() == kEnvelopeSizes.size());
 
 }  // namespace
 
 int runEnvelope(const Args& args, CommandEnv& env) {
     std::string error;
     const auto word = parsePrintingArgs(
-        args, {{"--size"}, {"--bold", "--large", "--mail-ready"}, {}, 0, 0}, 5, error);
+        args, {{"--size"}, {"--bold", "--large", "--mail-ready", "--return-address"}, {}, 0, 0}, 5,
+        error);
     if (!word) return usageError(env, "envelope", error);
     const Arguments& parsed = word->args;
     const std::string size = parsed.value("--size").value_or("");
@@ -28,7 +31,8 @@ int runEnvelope(const Args& args, CommandEnv& env) {
     for (std::size_t i = 0; i < kSizeWords.size(); ++i) {
         if (size == kSizeWords[i]) index = static_cast<int>(i);
     }
-    if (index < 0) return usageError(env, "envelope", "--size takes 10, 6-3/4, A2, A7, A8 or A10");
+    if (index < 0)
+        return usageError(env, "envelope", "--size takes 10, 6-3/4, A2, A7, A8, A10, DL, C5 or C6");
 
     ComposerModel s;
     composerStart(s);
@@ -38,6 +42,7 @@ int runEnvelope(const Args& args, CommandEnv& env) {
     composerEnvelopeSizeClick(s, index);
     s.envelopeBold = parsed.has("--bold");
     s.envelopeLarge = parsed.has("--large");
+    s.envelopeReturnAddress = parsed.has("--return-address");
 
     BatchDialogs dialogs(env.dialogs);
     return runPrinting(env, word->target, dialogs, [&](BatchDialogs& d, Printer& printer) {

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "ports/printer.h"
+#include "printing/print_flow.h"
 #include "store/output_guard.h"
 #include "text/codepage.h"
 
@@ -14,15 +15,17 @@ namespace varnel::cli {
 
 namespace {
 
-constexpr std::string_view kCutTitle = "Lines too long";
-
 std::string destination(const PrintTarget& target) {
     return target.printerName.empty() ? target.pdfPath.string() : target.printerName;
 }
 
 // The box's text as lines for a terminal, without its closing question.
-void warnCutLines(CommandEnv& env, const std::string& file, const std::string& text) {
-    env.err << "varnel: " << file << ": warning: some lines do not fit their label and are cut:\n";
+void warnSpoiltPrint(CommandEnv& env, const std::string& file, const BatchDialogs::Box& box) {
+    const std::string& text = box.text;
+    env.err << "varnel: " << file << ": warning: "
+            << (box.title == kCutLinesTitle
+                    ? "some lines do not fit their label and are cut:\n"
+                    : "some text falls in the margin the printer cannot print on:\n");
     std::size_t start = text.find("\r\n\r\n");
     start = start == std::string::npos ? 0 : start + 4;
     while (start < text.size()) {
@@ -77,11 +80,13 @@ std::optional<PrintingArgs> parsePrintingArgs(const Args& args, ArgumentRules ru
                                               std::size_t mostLines, std::string& error) {
     rules.valueOptions.push_back("-o");
     rules.valueOptions.push_back("--printer");
+    rules.flags.push_back("--force");
     if (mostLines > 0) rules.multiValue.push_back("--line");
     auto parsed = Arguments::parse(args, rules, error);
     if (!parsed) return std::nullopt;
     auto target = printTarget(*parsed, error);
     if (!target) return std::nullopt;
+    target->force = parsed->has("--force");
     PrintingArgs out{std::move(*parsed), std::move(*target), {}};
     if (mostLines > 0) {
         auto lines = lineValues(out.args, mostLines, error);
@@ -118,17 +123,23 @@ int runPrinting(CommandEnv& env, const PrintTarget& target, BatchDialogs& dialog
             target.printerName.empty() ? "printing is not available" : "no such printer");
     }
     CountingPrinter counting(*printer);
+    dialogs.setForce(target.force);
     command(dialogs, counting);
+    // Named whether or not the job went out.
+    bool spoilt = false;
+    for (const BatchDialogs::Box& box : dialogs.boxes()) {
+        if (!isSpoiltPrintWarning(box.title)) continue;
+        warnSpoiltPrint(env, file, box);
+        spoilt = true;
+    }
     // A copy the print system refused or lost fails the word, even after
     // others went out.
     if (!counting.failure().empty()) return failure(env, file, cp1252ToUtf8(counting.failure()));
     if (counting.submitted() == 0) {
+        if (spoilt && !target.force) return failure(env, file, "not printed; --force prints it");
         const std::string reason =
             dialogs.boxes().empty() ? "nothing to print" : dialogs.boxes().back().text;
         return failure(env, file, cp1252ToUtf8(reason));
-    }
-    for (const BatchDialogs::Box& box : dialogs.boxes()) {
-        if (box.title == kCutTitle) warnCutLines(env, file, box.text);
     }
     return Success;
 }

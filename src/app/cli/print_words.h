@@ -24,14 +24,15 @@ struct PrintingArgs {
 std::optional<PrintingArgs> parsePrintingArgs(const Args& args, ArgumentRules rules,
                                               std::size_t mostLines, std::string& error);
 
-// Runs `command` with batch dialogs on a printer for `target`. Success when
-// it printed; otherwise a failure naming the destination with the reason
-// the command's last box gave. Lines cut to fit their label are reported on
-// stderr as warnings.
 // --start N: the first label's position on a part-used sheet of `last`
 // labels; 1 when not given.
 std::optional<int> startPosition(const Arguments& args, int last, std::string& error);
 
+// Runs `command` with batch dialogs on a printer for `target`. Success when
+// it printed; otherwise a failure naming the destination with the reason
+// the command's last box gave. Lines cut to fit their label and text in the
+// printer's unprintable margin are named on stderr as warnings; such a job
+// is printed only with --force.
 using PrintingCommand = std::function<void(BatchDialogs&, Printer&)>;
 int runPrinting(CommandEnv& env, const PrintTarget& target, BatchDialogs& dialogs,
                 const PrintingCommand& command);

@@ -244,8 +244,15 @@ void frmVarnel::buildControls() {
     chkLargeFont->setObjectName("chkLargeFont");
     chkLargeFont->setToolTip("If checked, will print envelope in larger, italicized font");
     chkLargeFont->setHidden(true);
+    chkReturnAddress = new QCheckBox("Return address", central);
+    chkReturnAddress->setObjectName("chkReturnAddress");
+    chkReturnAddress->setToolTip(
+        "If checked, prints the lines of your last return address labels in the envelope's "
+        "top-left corner");
+    chkReturnAddress->setHidden(true);
     features->addWidget(chkBold);
     features->addWidget(chkLargeFont);
+    features->addWidget(chkReturnAddress);
     options->addLayout(features);
     options->addStretch(1);
     body->addLayout(options, 2);
@@ -348,6 +355,7 @@ void frmVarnel::connectHandlers() {
     connect(optLandscape, &QRadioButton::clicked, this, &frmVarnel::optLandscape_Click);
     connect(chkBold, &QCheckBox::clicked, this, &frmVarnel::chkBold_Click);
     connect(chkLargeFont, &QCheckBox::clicked, this, &frmVarnel::chkLargeFont_Click);
+    connect(chkReturnAddress, &QCheckBox::clicked, this, &frmVarnel::chkReturnAddress_Click);
     connect(chkLblBold, &QCheckBox::clicked, this, &frmVarnel::chkLblBold_Click);
     connect(chkLblItalic, &QCheckBox::clicked, this, &frmVarnel::chkLblItalic_Click);
     // Whatever changes the label style boxes, the search-result labels read it.
@@ -582,6 +590,7 @@ ComposerModel frmVarnel::readComposer() const {
     m.orientation = optLandscape->isChecked() ? Orientation::Landscape : Orientation::Portrait;
     m.envelopeBold = chkBold->isChecked();
     m.envelopeLarge = chkLargeFont->isChecked();
+    m.envelopeReturnAddress = chkReturnAddress->isChecked();
     m.labelBold = chkLblBold->isChecked();
     m.labelItalic = chkLblItalic->isChecked();
     m.mailReady = chkMailReady->isChecked();
@@ -625,6 +634,8 @@ void frmVarnel::writeComposer(const ComposerModel& m) {
     chkBold->setHidden(!v.envelopeStylesVisible);
     chkLargeFont->setChecked(m.envelopeLarge);
     chkLargeFont->setHidden(!v.envelopeStylesVisible);
+    chkReturnAddress->setChecked(m.envelopeReturnAddress);
+    chkReturnAddress->setHidden(!v.envelopeStylesVisible);
     frFeatures->setHidden(!v.labelStylesVisible);
     chkLblBold->setChecked(m.labelBold);
     chkLblItalic->setChecked(m.labelItalic);

@@ -72,6 +72,7 @@ public slots:
     void optLandscape_Click();
     void chkBold_Click();
     void chkLargeFont_Click();
+    void chkReturnAddress_Click();
     void chkLblBold_Click();
     void chkLblItalic_Click();
     void cmdVRClear_Click();
@@ -191,6 +192,7 @@ private:
     QRadioButton* optLandscape;
     QCheckBox* chkBold;
     QCheckBox* chkLargeFont;
+    QCheckBox* chkReturnAddress;
     QGroupBox* frFeatures;
     QCheckBox* chkLblBold;
     QCheckBox* chkLblItalic;

@@ -31,6 +31,7 @@ void frmVarnel::optPortrait_Click() { run(*this, composerPortraitClick); }
 void frmVarnel::optLandscape_Click() { run(*this, composerLandscapeClick); }
 void frmVarnel::chkBold_Click() { run(*this, composerEnvelopeOptionClick); }
 void frmVarnel::chkLargeFont_Click() { run(*this, composerEnvelopeOptionClick); }
+void frmVarnel::chkReturnAddress_Click() { run(*this, composerEnvelopeOptionClick); }
 void frmVarnel::chkLblBold_Click() { run(*this, composerLabelOptionClick); }
 void frmVarnel::chkLblItalic_Click() { run(*this, composerLabelOptionClick); }
 void frmVarnel::cmdVRClear_Click() { run(*this, composerClear); }

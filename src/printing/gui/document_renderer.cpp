@@ -38,6 +38,10 @@ QFont substituteFont(const FontSpec& wanted) {
     return font;
 }
 
+bool placedByPaper(const Document& document) {
+    return document.stock.envelope || !document.stock.labels.empty();
+}
+
 bool onEnvelopePage(const Document& document, bool pdf) {
     if (!document.stock.envelope) return false;
     return pdf || (document.paperSet && document.paper == PaperSize::Envelope10);
@@ -211,9 +215,13 @@ void applyPageSetup(QPrinter& printer, const Document& document, bool pdf) {
         printer.setPageSize(QPageSize(ten ? QPageSize::Comm10E : QPageSize::Letter));
     }
     if (pdf) {
+        // The PDF keeps the reference printable area, so its bytes stay as
+        // they were.
         const QMarginsF m(kPrintableOffsetX, kPrintableOffsetY, kPrintableOffsetX,
                           kPrintableOffsetY);
         printer.setPageMargins(m, QPageLayout::Point);
+    } else if (placedByPaper(document)) {
+        printer.setFullPage(true);
     } else {
         // A real printer starts where its driver says it can print.
         printer.setPageMargins(printer.pageLayout().minimumMargins(), printer.pageLayout().units());
@@ -223,11 +231,26 @@ void applyPageSetup(QPrinter& printer, const Document& document, bool pdf) {
 RenderFrame printerFrame(const QPrinter& printer, const Document& document, bool pdf) {
     const double dotsPerPoint = printer.resolution() / 72.0;
     if (onEnvelopePage(document, pdf)) return pdfFrame(document, dotsPerPoint);
+    // The painter starts at the paper's corner (full-page mode): the layout's
+    // printable area is the reference one, wherever the driver's starts.
+    if (!pdf && placedByPaper(document)) return pdfFrame(document, dotsPerPoint);
     RenderFrame frame;
     frame.dotsPerPoint = dotsPerPoint;
     const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Point);
     frame.paper = QPointF(-margins.left() * dotsPerPoint, -margins.top() * dotsPerPoint);
     return frame;
+}
+
+RectPt printableArea(const QPrinter& printer, const Document& document, bool pdf) {
+    QPageLayout layout = printer.pageLayout();
+    layout.setMode(QPageLayout::StandardMode);
+    layout.setMargins(layout.minimumMargins());
+    const QRectF area = layout.paintRect(QPageLayout::Point);
+    RectPt rect{area.x(), area.y(), area.width(), area.height()};
+    // A page of the envelope's size has its corner at the envelope's.
+    if (onEnvelopePage(document, pdf))
+        rect = rect.moved(document.stock.medium.x, document.stock.medium.y);
+    return rect;
 }
 
 bool renderDocument(QPainter& painter, const Document& document, const RenderFrame& frame,

@@ -34,12 +34,23 @@ struct RenderFrame {
 // PDF, and on #10 paper.
 bool onEnvelopePage(const Document& document, bool pdf);
 
+// True when the document is drawn by the paper's corner on a printer: label
+// sheets and envelopes, whose texts must land on the stock whatever margins
+// the driver has. A plain page (a report) starts where the printer can print.
+bool placedByPaper(const Document& document);
+
 // Orientation and page size as the document asks; an envelope page has no
-// margins.
+// margins. On a printer, a document placed by the paper gets Qt's full-page
+// mode, so the painter's origin is the paper's corner.
 void applyPageSetup(QPrinter& printer, const Document& document, bool pdf);
 
 // The frame on a printer whose page setup applyPageSetup made.
 RenderFrame printerFrame(const QPrinter& printer, const Document& document, bool pdf);
+
+// What a printer whose page setup applyPageSetup made can print, in points
+// from the corner of the paper the layout was made on: the paper less the
+// driver's minimum margins.
+RectPt printableArea(const QPrinter& printer, const Document& document, bool pdf);
 
 // Draws every page, calling `newPage` before each page after the first
 // (false stops the drawing and gives false). The document's calibration

@@ -189,6 +189,13 @@ void QtPrinter::abort() {
     if (printer_->printerState() == QPrinter::Active) printer_->abort();
 }
 
+std::optional<RectPt> QtPrinter::printableArea(const Document& document) {
+    if (toPdf() || !placedByPaper(document)) return std::nullopt;
+    const PageSetupScope scope(*printer_);
+    applyPageSetup(*printer_, document, false);
+    return varnel::printableArea(*printer_, document, false);
+}
+
 bool QtPrinter::preview(const Document& document) {
     const PageSetupScope scope(*printer_);
     applyPageSetup(*printer_, document, toPdf());

@@ -11,9 +11,11 @@ namespace varnel {
 // The system printer (CUPS) or a PDF file, behind the printer port. The
 // dialog always offers "Print to File (PDF)": on this platform it is how a
 // user gets a PDF, and the only destination on a machine without printers.
-// A PDF destination behaves as a printer whose printable area starts
-// kPrintableOffsetX / kPrintableOffsetY points from the paper's corner; an
-// envelope gets a PDF page of its own size.
+// Label sheets and envelopes are drawn by the paper's corner on every
+// printer, whatever its driver's margins. A PDF destination behaves as a
+// printer whose printable area starts kPrintableOffsetX / kPrintableOffsetY
+// points from the paper's corner (which puts every text where the paper
+// placement does); an envelope gets a PDF page of its own size.
 class QtPrinter : public Printer {
 public:
     QtPrinter();
@@ -25,6 +27,9 @@ public:
     // Qt's preview of the document on this printer's page set-up, with the
     // stock's outlines; Print or Close.
     bool preview(const Document& document) override;
+    // The paper less the driver's minimum margins for the document's page
+    // set-up; none for a PDF or a document placed by the printable area.
+    std::optional<RectPt> printableArea(const Document& document) override;
 
     // For a program that prints without the dialog (the command line, tests,
     // tools): the dialog then answers one copy at once.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <sstream>
 
 #include "app/cli/batch_ports.h"
@@ -232,15 +233,109 @@ TEST_F(PrintWords, LabelsPrintTheListedContactsInTheListsOrder) {
 
 TEST_F(PrintWords, CalibrationAndCutLines) {
     settings.saveSetting("Varnel", "Printer Calibration", printer.device, "10 20");
-    const Outcome o =
+    const std::string warning =
+        "varnel: o.pdf: warning: some lines do not fit their label and are cut:\n"
+        "  Label 2: " +
+        std::string(60, 'W') + "\n";
+    // Without --force a cut line stops the job: named, nothing printed, exit 1.
+    const Outcome refused =
         run({"label", "--line", std::string(60, 'W'), "--position", "2", "-o", "o.pdf"});
+    EXPECT_EQ(refused.code, Failure);
+    EXPECT_EQ(refused.err, warning + "varnel: o.pdf: not printed; --force prints it\n");
+    EXPECT_TRUE(printer.documents.empty());
+
+    const Outcome o =
+        run({"label", "--line", std::string(60, 'W'), "--position", "2", "-o", "o.pdf", "--force"});
     ASSERT_EQ(o.code, Success) << o.err;
     EXPECT_DOUBLE_EQ(printed().shiftX, 7.2);
     EXPECT_DOUBLE_EQ(printed().shiftY, 14.4);
-    EXPECT_EQ(o.err,
-              "varnel: o.pdf: warning: some lines do not fit their label and are cut:\n"
-              "  Label 2: " +
-                  std::string(60, 'W') + "\n");
+    EXPECT_EQ(o.err, warning);
+}
+
+// A printer that cannot print within 1/3 in of the paper's left edge: the
+// labels of the left column (text from 0.30 in) reach into its margin. The word names them and,
+// without --force, prints nothing; the window asks, and Cancel prints nothing either.
+TEST_F(PrintWords, TextInThePrintersMarginIsNamedBeforePrinting) {
+    printer.printable = RectPt{24, 18, 612 - 24 - 18, 792 - 36};
+    const Args args = {"label",      "--line", "Ann Smith", "12 Main St",
+                       "--position", "1-4",    "--printer", "Office Laser"};
+    const std::string warning =
+        "varnel: Office Laser: warning: some text falls in the margin the printer cannot print "
+        "on:\n  Labels 1, 4\n";
+    const Outcome refused = run(args);
+    EXPECT_EQ(refused.code, Failure);
+    EXPECT_EQ(refused.err, warning + "varnel: Office Laser: not printed; --force prints it\n");
+    EXPECT_TRUE(printer.documents.empty());
+    Args forced = args;
+    forced.push_back("--force");
+    const Outcome o = run(forced);
+    EXPECT_EQ(o.code, Success) << o.err;
+    EXPECT_EQ(o.err, warning);
+    EXPECT_EQ(printer.documents.size(), 1u);
+
+    // Labels 2 and 3 alone stay clear of the margin: no word of it.
+    const Outcome clear =
+        run({"label", "--line", "Ann Smith", "--position", "2-3", "--printer", "Office Laser"});
+    EXPECT_EQ(clear.code, Success);
+    EXPECT_EQ(clear.err, "");
+
+    // The window's box names the same labels; Cancel prints nothing.
+    ScriptedDialogs window;
+    ComposerModel s;
+    composerStart(s);
+    s.lines = {"Ann Smith", "12 Main St", "", "", ""};
+    composerLabelClick(s);
+    window.queueInput("1-4");
+    labelPositionPrompt(s, window);
+    window.log.clear();
+    window.queueAnswer(Answer::Cancel);
+    printComposer(s, window, printer, dir.path());
+    ASSERT_EQ(window.log.size(), 1u);
+    EXPECT_EQ(window.log[0].title, "Outside the printable area");
+    EXPECT_EQ(window.log[0].text,
+              "Part of the text of these labels falls in the margin this printer cannot print "
+              "on, and may be cut off:\r\n\r\nLabels 1, 4\r\n\r\nClick OK to print anyway, or "
+              "Cancel to go back.");
+    EXPECT_EQ(printer.documents.size(), 2u);
+}
+
+// The return-address labels keep their lines; an envelope's --return-address
+// prints them in its top-left corner, in the sizes outside the US too. With
+// none kept, the word says so and prints nothing.
+TEST_F(PrintWords, EnvelopesCarryTheKeptReturnAddress) {
+    const Outcome none = run({"envelope", "--line", "Ann Smith", "1 Quay St", "--size", "DL",
+                              "--return-address", "-o", "e.pdf"});
+    EXPECT_EQ(none.code, Failure);
+    EXPECT_EQ(none.err,
+              "varnel: e.pdf: No return address is kept yet. Print return address labels once, "
+              "and their lines are kept for envelopes.\n");
+    EXPECT_TRUE(printer.documents.empty());
+
+    ASSERT_EQ(
+        run({"return-labels", "--line", "Bo Lund", "9 Elm Rd", "Leeds LS1 4AP", "-o", "r.pdf"})
+            .code,
+        Success);
+    for (const char* size : {"DL", "C5", "C6", "A7"}) {
+        const Outcome o = run({"envelope", "--line", "Ann Smith", "1 Quay St", "--size", size,
+                               "--return-address", "-o", "e.pdf"});
+        ASSERT_EQ(o.code, Success) << size << o.err;
+        const Document& doc = printer.documents.back();
+        ASSERT_EQ(doc.placements.size(), 5u) << size;
+        EXPECT_EQ(doc.placements[0].text, "Ann Smith");
+        const RectPt& e = doc.stock.medium;
+        for (std::size_t i = 2; i < 5; ++i) {
+            const Placement& p = doc.placements[i];
+            EXPECT_EQ(p.text,
+                      (std::array<std::string, 3>{"Bo Lund", "9 Elm Rd", "Leeds LS1 4AP"}[i - 2]));
+            EXPECT_NEAR(p.x + kPrintableOffsetX - e.x, 27, 1e-9) << size;
+            EXPECT_LT(p.y + kPrintableOffsetY - e.y, 72) << size;
+        }
+    }
+    EXPECT_EQ(printer.documents.back().stock.name, "#A7 envelope");
+    const Outcome plain = run({"envelope", "--line", "Ann Smith", "--size", "C5", "-o", "e.pdf"});
+    ASSERT_EQ(plain.code, Success);
+    EXPECT_EQ(printer.documents.back().placements.size(), 1u);
+    EXPECT_EQ(printer.documents.back().stock.name, "C5 envelope");
 }
 
 // A part-used sheet: the labels start at the chosen position, the used ones
@@ -360,7 +455,8 @@ TEST_F(PrintWords, RefusalsAndFailures) {
          "varnel return-labels: at most 3 lines\nTry 'varnel --help'.\n"},
         {{"envelope", "--line", "Ann", "--size", "11", "-o", "a.pdf"},
          Usage,
-         "varnel envelope: --size takes 10, 6-3/4, A2, A7, A8 or A10\nTry 'varnel --help'.\n"},
+         "varnel envelope: --size takes 10, 6-3/4, A2, A7, A8, A10, DL, C5 or C6\nTry 'varnel "
+         "--help'.\n"},
         {{"test-page", "--stock", "5161", "-o", "a.pdf"},
          Usage,
          "varnel test-page: --stock takes 5160 or 5167\nTry 'varnel --help'.\n"},

@@ -116,10 +116,19 @@ TEST_F(MainWindow, ComposerStartsAsTheLoadSetsIt) {
     EXPECT_FALSE(control<QRadioButton>("optVREnvelope")->isChecked());
     EXPECT_EQ(control<QLineEdit>("txtVRLeftPad")->text(), "2");
     EXPECT_EQ(control<QLineEdit>("txtVRToppad")->text(), "3");
-    EXPECT_EQ(control<QComboBox>("cboVREnvelope")->count(), 6);
+    // The six US sizes keep their places; DL, C5 and C6 follow them.
+    const auto* sizes = control<QComboBox>("cboVREnvelope");
+    ASSERT_EQ(sizes->count(), 9);
+    EXPECT_EQ(sizes->itemText(0).toStdString(),
+              "#10 Standard Business envelope (4 1/8 in x 9 1/2 in)");
+    EXPECT_EQ(sizes->itemText(5).toStdString(),
+              "#A10 Lrg Greeting Card envelope (6 in x 9 1/2 in)");
+    EXPECT_EQ(sizes->itemText(6).toStdString(), "DL envelope (110 mm x 220 mm)");
+    EXPECT_EQ(sizes->itemText(8).toStdString(), "C6 envelope (114 mm x 162 mm)");
     EXPECT_TRUE(control<QComboBox>("cboVREnvelope")->isHidden());
     EXPECT_TRUE(control<QCheckBox>("chkBold")->isHidden());
     EXPECT_TRUE(control<QCheckBox>("chkLargeFont")->isHidden());
+    EXPECT_TRUE(control<QCheckBox>("chkReturnAddress")->isHidden());
     EXPECT_FALSE(control<QGroupBox>("frFeatures")->isHidden());
     EXPECT_TRUE(control<QPushButton>("cmdRetAddress")->isHidden());
     EXPECT_EQ(control<QLabel>("lblVRInstruct")->text().toStdString(),

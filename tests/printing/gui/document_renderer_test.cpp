@@ -6,12 +6,16 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRawFont>
 #include <QTimer>
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <utility>
 
 #include "../gui/ink.h"
@@ -20,6 +24,7 @@
 #include "printing/label_stock.h"
 #include "printing/page_geometry.h"
 #include "printing/print_command.h"
+#include "printing/print_flow.h"
 #include "support/temp_dir.h"
 
 namespace varnel {
@@ -209,6 +214,90 @@ Placement textAt(double x, double y, const std::string& text, const FontSpec& fo
 
 // Letters drawn one by one equal the word drawn whole: no ligature takes
 // "fi" or "fl" into one glyph, so the PDF's text is the printed text.
+// The ink of labels 1, 2 and 30 as a printer's painter draws them, in paper
+// points: the page set-up and frame the Qt printer uses, on a printer whose
+// driver reports `margins` (points) as what it cannot print.
+std::vector<testing::InkBox> inkOnPrinter(const Document& doc, const QMarginsF& margins,
+                                          RectPt& printable) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    applyPageSetup(printer, doc, false);
+    // What the driver says of the paper the document asked for.
+    QPageLayout layout = printer.pageLayout();
+    layout.setMinimumMargins(margins);
+    printer.setPageLayout(layout);
+    printable = printableArea(printer, doc, false);
+    const RenderFrame frame = printerFrame(printer, doc, false);
+    const double dpp = frame.dotsPerPoint;
+    // The painter's origin on the paper, in points.
+    const QPointF origin = printer.pageLayout().paintRect(QPageLayout::Point).topLeft();
+    std::vector<testing::InkBox> inks;
+    for (int label : {1, 2, 30}) {
+        Document one = doc;
+        const RectPt cell = doc.stock.labels[static_cast<std::size_t>(label - 1)];
+        std::erase_if(one.placements, [&](const Placement& p) {
+            const double y = p.y + kPrintableOffsetY + p.height / 2;
+            const double x = p.x + kPrintableOffsetX + 1;
+            return !(x >= cell.x - 9 && x < cell.right() && y >= cell.y && y < cell.bottom());
+        });
+        QImage image(static_cast<int>(612 * dpp / 4), static_cast<int>(792 * dpp / 4),
+                     QImage::Format_Grayscale8);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(0.25, 0.25);
+        renderDocument(painter, one, frame, [] { return true; });
+        painter.end();
+        inks.push_back(testing::inkBounds(image, origin, printer.resolution() / 4.0));
+    }
+    return inks;
+}
+
+// A driver's printable area never moves a label: with 3/8 in at the left,
+// 1/2 in at the top, 1/4 in at the right and 1/3 in at the bottom the ink
+// lands where it does on a printer without margins and on the PDF. The
+// labels reaching into the margin are the ones named before printing.
+TEST(QtPrinterPlacement, InkStaysOnThePaperWhateverTheDriversMargins) {
+    const Document doc = fullSheet(true);
+    RectPt noneArea, wideArea;
+    const auto none = inkOnPrinter(doc, QMarginsF(0, 0, 0, 0), noneArea);
+    const auto wide = inkOnPrinter(doc, QMarginsF(27, 36, 18, 24), wideArea);
+    EXPECT_EQ(noneArea, (RectPt{0, 0, 612, 792}));
+    EXPECT_EQ(wideArea, (RectPt{27, 36, 612 - 45, 792 - 60}));
+    const std::vector<int> labels = {1, 2, 30};
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        ASSERT_TRUE(none[i].any && wide[i].any) << labels[i];
+        // The PDF's ink of the same label, at the same resolution.
+        const RectPt cell = doc.stock.labels[static_cast<std::size_t>(labels[i] - 1)];
+        std::vector<Placement> texts;
+        for (const Placement& p : doc.placements) {
+            const double y = p.y + kPrintableOffsetY + p.height / 2;
+            const double x = p.x + kPrintableOffsetX + 1;
+            if (x >= cell.x - 9 && x < cell.right() && y >= cell.y && y < cell.bottom())
+                texts.push_back(p);
+        }
+        const testing::InkBox pdf = testing::inkOf(texts, RectPt{0, 0, 612, 792});
+        std::cout << "[ placement ] label " << labels[i] << ": ink " << wide[i].left / 72 << "-"
+                  << wide[i].right / 72 << " in across, " << wide[i].top / 72 << "-"
+                  << wide[i].bottom / 72 << " in down with wide margins; " << none[i].left / 72
+                  << ", " << none[i].top / 72 << " without; PDF " << pdf.left / 72 << ", "
+                  << pdf.top / 72 << "\n";
+        // One dot at 300 dpi.
+        constexpr double kDot = 72.0 / 300;
+        for (const testing::InkBox* other : {&none[i], &pdf}) {
+            EXPECT_NEAR(wide[i].left, other->left, kDot) << labels[i];
+            EXPECT_NEAR(wide[i].top, other->top, kDot) << labels[i];
+            EXPECT_NEAR(wide[i].right, other->right, kDot) << labels[i];
+            EXPECT_NEAR(wide[i].bottom, other->bottom, kDot) << labels[i];
+        }
+    }
+    // The left column's text starts 1/3 in from the paper's edge.
+    EXPECT_TRUE(textsOutside(doc, noneArea).empty());
+    EXPECT_EQ(textsOutside(doc, wideArea),
+              (std::vector<std::string>{"Labels 1, 4, 7, 10, 13, 16, 19, 22, 25, 28"}));
+}
+
 TEST(DocumentRenderer, EveryCharacterIsItsOwnGlyph) {
     const FontSpec font{"Verdana", 48, false, false};
     for (const std::string word : {"fi", "fl", "ffi", "Deerfield"}) {

@@ -154,6 +154,33 @@ TEST_F(MainWindowPrinting, AnEnvelopeOnAnOfficejetGetsItsPaperAndCorrections) {
     EXPECT_EQ(doc.placements.at(0).font, (FontSpec{"Verdana", 11, true, false}));
 }
 
+// The lines of the last return-address labels print in the corner of an
+// envelope when "Return address" is ticked, on a DL envelope too.
+TEST_F(MainWindowPrinting, AnEnvelopeCarriesTheReturnAddressOfTheLastReturnLabels) {
+    control<QAction>("mnuRetAddress")->trigger();
+    type({"Jo Berg", "4 Quay St", "Bristol BS1 4DJ"});
+    dialogs.queueAnswer(Answer::Ok);
+    dialogs.queueAnswer(Answer::No);
+    control<QPushButton>("cmdRetAddress")->click();
+    ASSERT_EQ(printer.documents.size(), 1u);
+    control<QPushButton>("cmdVRClear")->click();
+
+    type({"Ann Smith", "12 Main St", "Springfield, IL  62704"});
+    control<QRadioButton>("optVREnvelope")->click();
+    EXPECT_FALSE(control<QCheckBox>("chkReturnAddress")->isHidden());
+    control<QComboBox>("cboVREnvelope")->setCurrentIndex(6);
+    emit control<QComboBox>("cboVREnvelope")->activated(6);
+    control<QCheckBox>("chkReturnAddress")->click();
+    control<QPushButton>("cmdVRStart")->click();
+    ASSERT_EQ(printer.documents.size(), 2u);
+    const Document& doc = printer.documents[1];
+    EXPECT_EQ(doc.stock.name, "DL envelope");
+    ASSERT_EQ(doc.placements.size(), 6u);
+    EXPECT_EQ(doc.placements[0].text, "Ann Smith");
+    EXPECT_EQ(doc.placements[3].text, "Jo Berg");
+    EXPECT_EQ(doc.placements[5].text, "Bristol BS1 4DJ");
+}
+
 TEST_F(MainWindowPrinting, ReturnAddressLabelsSwitchModeAndPrintAPage) {
     control<QAction>("mnuRetAddress")->trigger();
     EXPECT_FALSE(control<QPushButton>("cmdRetAddress")->isHidden());

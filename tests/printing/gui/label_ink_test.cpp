@@ -371,24 +371,94 @@ TEST(EnvelopeInk, TheAddressLiesInTheReadAreaOfANumberTenEnvelope) {
               << " in from the right edge\n";
 }
 
-TEST(EnvelopeInk, EverySizeKeepsTheAddressHalfAnInchInside) {
-    for (int size = 1; size <= 6; ++size) {
-        for (const auto& lines : {kAddresses[2], kAddresses[3], kAddresses[4]}) {
-            for (const EnvelopeCase& c : everyEnvelopeOption()) {
-                const Document doc = envelopeOf(size, c, lines);
-                const QImage page = renderPage(doc, 0, kInkDpi);
-                const double width = page.width() * 72 / kInkDpi;
-                const double height = page.height() * 72 / kInkDpi;
-                EXPECT_NEAR(width, doc.stock.medium.width, 0.5);
-                EXPECT_NEAR(height, doc.stock.medium.height, 0.5);
-                const testing::InkBox ink = testing::inkBounds(page, QPointF(0, 0));
-                const std::string where =
-                    doc.stock.name + " " + describe(c) + " \"" + lines[0] + "\"";
-                ASSERT_TRUE(ink.any) << where;
-                EXPECT_GE(ink.left, 0.5 * kInch) << where;
-                EXPECT_LE(ink.right, width - 0.5 * kInch) << where;
-                EXPECT_GE(ink.top, 0.5 * kInch) << where;
-                EXPECT_LE(ink.bottom, height - 0.5 * kInch) << where;
+// Each size's read area: USPS's for the six US sizes (the block's ink 5/8 in
+// to 2 3/4 in above the lower edge, 1/2 in from the sides); for DL, C5 and
+// C6 the zone of Deutsche Post and Royal Mail (15 mm above the lower edge,
+// below the top 40 mm, 15 mm from the sides). The table gives, per size and
+// style, the extremes over every address, printer and alignment: the block's
+// top and bottom above the lower edge, its least distance from the sides.
+TEST(EnvelopeInk, EverySizeKeepsTheAddressInItsPostsReadArea) {
+    constexpr double kMm = kInch / 25.4;
+    for (int size = 1; size <= static_cast<int>(kEnvelopeSizes.size()); ++size) {
+        const bool us = size <= kUsEnvelopeSizes;
+        for (int style = 0; style < 4; ++style) {
+            const bool bold = (style & 1) != 0;
+            const bool large = (style & 2) != 0;
+            double top = 0, bottom = 99, left = 99, right = 99;
+            std::string name;
+            for (const auto& lines : {kAddresses[0], kAddresses[2], kAddresses[3], kAddresses[4]}) {
+                for (const EnvelopeCase& c : everyEnvelopeOption()) {
+                    if (c.bold != bold || c.large != large) continue;
+                    const Document doc = envelopeOf(size, c, lines);
+                    name = doc.stock.name;
+                    const QImage page = renderPage(doc, 0, kInkDpi);
+                    const double width = page.width() * 72 / kInkDpi;
+                    const double height = page.height() * 72 / kInkDpi;
+                    EXPECT_NEAR(width, doc.stock.medium.width, 0.5);
+                    EXPECT_NEAR(height, doc.stock.medium.height, 0.5);
+                    const testing::InkBox ink = testing::inkBounds(page, QPointF(0, 0));
+                    const std::string where =
+                        doc.stock.name + " " + describe(c) + " \"" + lines[0] + "\"";
+                    ASSERT_TRUE(ink.any) << where;
+                    const double side = us ? 0.5 * kInch : 15 * kMm;
+                    EXPECT_GE(ink.left, side) << where;
+                    EXPECT_LE(ink.right, width - side) << where;
+                    EXPECT_LE(ink.bottom, height - (us ? 0.625 * kInch : 15 * kMm)) << where;
+                    EXPECT_GE(ink.top, us ? height - 2.75 * kInch : 40 * kMm) << where;
+                    top = std::max(top, (height - ink.top) / kInch);
+                    bottom = std::min(bottom, (height - ink.bottom) / kInch);
+                    left = std::min(left, ink.left / kInch);
+                    right = std::min(right, (width - ink.right) / kInch);
+                }
+            }
+            std::cout << "[ read area ] " << name << ", " << (bold ? "bold" : "plain")
+                      << (large ? " large" : "") << ": top " << top << " in, bottom " << bottom
+                      << " in above the lower edge; left " << left << " in, right " << right
+                      << " in\n";
+        }
+    }
+}
+
+// The kept return address stands in the top-left corner, above the read
+// area, and leaves the recipient's block where it was.
+TEST(EnvelopeInk, TheReturnAddressStandsInTheTopLeftCorner) {
+    constexpr double kMm = kInch / 25.4;
+    const std::array<std::string, 3> sender = {"Margaret Okonkwo-Lindqvist",
+                                               "1187 West Cherrywood Boulevard",
+                                               "Saint Petersburg, FL  33701-4422"};
+    for (int size = 1; size <= static_cast<int>(kEnvelopeSizes.size()); ++size) {
+        for (const EnvelopeCase& c : everyEnvelopeOption()) {
+            const Document without = envelopeOf(size, c, kAddresses[2]);
+            ComposerModel s;
+            composerStart(s);
+            s.lines = kAddresses[2];
+            composerEnvelopeClick(s);
+            composerEnvelopeSizeClick(s, size - 1);
+            if (c.centred) composerCenterClick(s);
+            s.envelopeBold = c.bold;
+            s.envelopeLarge = c.large;
+            s.envelopeReturnAddress = true;
+            s.returnLines = sender;
+            const Document with = printOne(s, {}, {}, c.device);
+            const std::string where = with.stock.name + " " + describe(c);
+            ASSERT_EQ(with.placements.size(), without.placements.size() + 3) << where;
+            EXPECT_TRUE(std::equal(without.placements.begin(), without.placements.end(),
+                                   with.placements.begin()))
+                << where;
+            const std::vector<Placement> back(with.placements.end() - 3, with.placements.end());
+            EXPECT_EQ(back[0].text, sender[0]);
+            const RectPt& e = with.stock.medium;
+            const testing::InkBox ink = testing::inkOf(back, e);
+            ASSERT_TRUE(ink.any) << where;
+            EXPECT_GE(ink.left - e.x, 0.3 * kInch) << where;
+            EXPECT_GE(ink.top - e.y, 0.3 * kInch) << where;
+            EXPECT_LE(ink.right - e.x, e.width / 2) << where;
+            // Above USPS's read area, and inside the top 40 mm elsewhere.
+            const bool us = size <= kUsEnvelopeSizes;
+            if (us) {
+                EXPECT_LE(ink.bottom, e.bottom() - 2.75 * kInch) << where;
+            } else {
+                EXPECT_LE(ink.bottom - e.y, 40 * kMm) << where;
             }
         }
     }
