@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/return_address.h"
 
+#include <algorithm>
+
 #include "printing/font_metrics.h"
 #include "printing/label_grid.h"
+#include "printing/label_position.h"
 #include "printing/label_stock.h"
 #include "printing/page_geometry.h"
 #include "printing/print_flow.h"
 #include "printing/printer_error.h"
+#include "printing/sheet_memory.h"
+#include "printing/stock_labels.h"
 #include "printing/text_page.h"
 #include "text/run_error.h"
 
@@ -100,17 +105,46 @@ Document returnAddressPage(const ComposerModel& model, const MarginShifts& shift
     return doc;
 }
 
+Document returnAddressStockPage(const ComposerModel& model, const SheetStock& stock,
+                                const MarginShifts& shifts, int start) {
+    const int first = std::clamp(start, 1, std::max(stock.count(), 1));
+    const std::vector<std::string> lines(model.lines.begin(), model.lines.begin() + 3);
+    const std::vector<std::vector<std::string>> labels(
+        static_cast<std::size_t>(std::max(stock.count() - first + 1, 0)), lines);
+    StockLabelStyle style;
+    style.face = kLabelFace;
+    style.italic = model.labelItalic;
+    style.centred = model.alignment == Alignment::Centred;
+    style.capacity = 3;
+    return stockLabelsDocument(stock, labels, first, style, shifts);
+}
+
 void printReturnAddressLabels(ComposerModel& model, Dialogs& dialogs, Printer& printer,
                               const std::filesystem::path& programFolder, PrintMode mode,
-                              std::string_view fileTitle, int start) {
+                              std::string_view fileTitle, int start, const SheetStock& stock,
+                              std::string* askedPosition) {
+    const bool classic = stock.name == defaultReturnStock().name;
     try {
         const MarginShifts shifts =
             readMarginShifts(programFolder, marginKey(MarginKind::ReturnAddress));
+        const auto page = [&](int from) {
+            return classic ? returnAddressPage(model, shifts, from)
+                           : returnAddressStockPage(model, stock, shifts, from);
+        };
+        bool firstPage = true;
         for (;;) {
-            dialogs.message("Load printer with Avery 5167, 8167, or 18167 label stock",
-                            "Prints 80 return address labels on Avery 5167 [1/2 inch x 1 3/4 "
-                            "inch] labels",
-                            Icon::Information);
+            if (classic) {
+                dialogs.message("Load printer with Avery 5167, 8167, or 18167 label stock",
+                                "Prints 80 return address labels on Avery 5167 [1/2 inch x 1 3/4 "
+                                "inch] labels",
+                                Icon::Information);
+            } else {
+                dialogs.message("Load printer with " + stock.name + " label stock",
+                                "Prints " + std::to_string(stock.count()) +
+                                    " return address labels on " + stock.name + " [" +
+                                    labelSizeText(stock) + "] labels",
+                                Icon::Information);
+            }
             const auto& l = model.lines;
             if (l[0].empty() && l[1].empty() && l[2].empty()) {
                 dialogs.beep();
@@ -127,9 +161,13 @@ void printReturnAddressLabels(ComposerModel& model, Dialogs& dialogs, Printer& p
                 return;
             }
 
+            // The first page may go on a part-used sheet; another page is a fresh one.
+            if (askedPosition != nullptr && firstPage)
+                start = runPositionPrompt(dialogs, stock, *askedPosition).start;
+            firstPage = false;
             const std::string title = documentTitle("Return address labels", fileTitle);
             if (mode == PrintMode::Preview) {
-                Document doc = returnAddressPage(model, shifts, start);
+                Document doc = page(start);
                 doc.title = title;
                 if (!previewAccepted(std::move(doc), dialogs, printer)) return;
             }
@@ -139,11 +177,18 @@ void printReturnAddressLabels(ComposerModel& model, Dialogs& dialogs, Printer& p
             if (answer.cancelled) return;
             // A printed sheet takes the envelope's Bold away.
             model.envelopeBold = false;
-            Document doc = returnAddressPage(model, shifts, start);
+            Document doc = page(start);
             doc.title = title;
             if (answer.copies >= 1 && !cutLinesAccepted(doc, dialogs)) return;
             for (int copy = 0; copy < answer.copies; ++copy) {
                 submitCalibrated(doc, dialogs, printer);
+            }
+            if (answer.copies >= 1 && printsOnSheet(printer)) {
+                rememberPrinted(dialogs, stock, start, stock.count() - start + 1);
+                // The earlier choice is now where the sheet goes on.
+                if (askedPosition != nullptr)
+                    *askedPosition =
+                        std::to_string(nextFreePosition(usedPositions(dialogs, stock)));
             }
             // Another page is a fresh sheet.
             start = 1;

@@ -8,6 +8,7 @@
 #include "ports/document.h"
 #include "ports/printer.h"
 #include "printing/composer.h"
+#include "printing/label_stocks.h"
 #include "printing/margin_file.h"
 #include "printing/print_flow.h"
 
@@ -15,14 +16,19 @@ namespace varnel {
 
 // The command of cmdRetAddress and File > Return Address Labels, with its
 // "print another page" loop and the switch into and out of return-address mode.
+// With `askedPosition` the first page's start is asked for, that entry offered.
 void printReturnAddressLabels(ComposerModel& model, Dialogs& dialogs, Printer& printer,
                               const std::filesystem::path& programFolder,
                               PrintMode mode = PrintMode::Print, std::string_view fileTitle = {},
-                              int start = 1);
+                              int start = 1, const SheetStock& stock = defaultReturnStock(),
+                              std::string* askedPosition = nullptr);
 
 // One page of 80 labels with the "RETURNAD" shifts, from label `start` (1 to
 // 80) on: the labels before it are already used.
 Document returnAddressPage(const ComposerModel& model, const MarginShifts& shifts, int start = 1);
+// The same on any other sheet: lines 1 to 3 on every label from `start` on.
+Document returnAddressStockPage(const ComposerModel& model, const SheetStock& stock,
+                                const MarginShifts& shifts, int start = 1);
 
 // The return-address Print button instead of the composer's, the media options
 // and label styles locked, the label styles cleared.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// varnel return-labels --line TEXT... [--start N] (-o OUT.pdf | --printer NAME): a
-// sheet of 80 return-address labels, from label N of a part-used sheet.
+// varnel return-labels --line TEXT... [--stock NAME] [--start N|next] (-o OUT.pdf | --printer
+// NAME): a sheet of return-address labels (80 of Avery 5167), from label N of a part-used sheet.
 #include <algorithm>
 
 #include "app/cli/commands.h"
@@ -11,9 +11,11 @@ namespace varnel::cli {
 
 int runReturnLabels(const Args& args, CommandEnv& env) {
     std::string error;
-    const auto word = parsePrintingArgs(args, {{"--start"}, {}, {}, 0, 0}, 3, error);
+    const auto word = parsePrintingArgs(args, {{"--start", "--stock"}, {}, {}, 0, 0}, 3, error);
     if (!word) return usageError(env, "return-labels", error);
-    const auto start = startPosition(word->args, 80, error);
+    const auto stock = stockArgument(word->args, env.dialogs, defaultReturnStock(), error);
+    if (!stock) return usageError(env, "return-labels", error);
+    const auto start = startPosition(word->args, *stock, env.dialogs, error);
     if (!start) return usageError(env, "return-labels", error);
 
     ComposerModel s;
@@ -21,7 +23,8 @@ int runReturnLabels(const Args& args, CommandEnv& env) {
     std::copy(word->lines.begin(), word->lines.end(), s.lines.begin());
     BatchDialogs dialogs(env.dialogs);
     return runPrinting(env, word->target, dialogs, [&](BatchDialogs& d, Printer& printer) {
-        printReturnAddressLabels(s, d, printer, env.programFolder, PrintMode::Print, {}, *start);
+        printReturnAddressLabels(s, d, printer, env.programFolder, PrintMode::Print, {}, *start,
+                                 *stock);
     });
 }
 
