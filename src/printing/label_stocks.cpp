@@ -422,17 +422,15 @@ std::optional<SheetStock> askNewStock(Dialogs& dialogs) {
         dialogs.message(kTitle, "Enter Letter or A4.", Icon::Exclamation);
     }
     const PaperSize paper = paperText == "a4" ? PaperSize::A4 : PaperSize::Letter;
-    const std::string unit = paper == PaperSize::A4 ? "millimetres" : "inches";
-    const std::string example = paper == PaperSize::A4 ? "3 7 63.5 38.1 7.25 15.15 66 38.1"
-                                                       : "2 5 4 2 0.15625 0.5 4.1875 2";
+    std::string prompt =
+        "Columns, rows, label width, label height, the first label's left and top margins, and "
+        "the pitch across and down (one label's corner to the next one's), in ";
+    prompt += paper == PaperSize::A4
+                  ? "millimetres, separated by blanks.  Example: 3 7 63.5 38.1 7.25 15.15 66 38.1"
+                  : "inches, separated by blanks.  Example: 2 5 4 2 0.15625 0.5 4.1875 2";
     std::string figures;
     for (;;) {
-        figures = dialogs.inputBox(
-            kTitle,
-            "Columns, rows, label width, label height, the first label's left and top margins, "
-            "and the pitch across and down (one label's corner to the next one's), in " +
-                unit + ", separated by blanks.  Example: " + example,
-            figures);
+        figures = dialogs.inputBox(kTitle, prompt, figures);
         if (trimmed(figures).empty()) return std::nullopt;
         std::string error;
         if (auto stock = stockFromFigures(name, paper, figures, error)) {

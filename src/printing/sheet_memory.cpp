@@ -21,14 +21,14 @@ int number(std::string_view text) {
 
 std::string positionsText(const std::vector<bool>& used) {
     std::string text;
-    const int count = static_cast<int>(used.size());
-    for (int i = 0; i < count;) {
-        if (!used[static_cast<std::size_t>(i)]) {
+    const std::size_t count = used.size();
+    for (std::size_t i = 0; i < count;) {
+        if (!used[i]) {
             ++i;
             continue;
         }
-        int j = i;
-        while (j + 1 < count && used[static_cast<std::size_t>(j + 1)]) ++j;
+        std::size_t j = i;
+        while (j + 1 < count && used[j + 1]) ++j;
         if (!text.empty()) text += ", ";
         text += std::to_string(i + 1);
         if (j > i) text += "-" + std::to_string(j + 1);
