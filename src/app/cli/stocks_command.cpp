@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iomanip>
 #include <ostream>
+#include <sstream>
 
 #include "app/cli/arguments.h"
 #include "app/cli/commands.h"
@@ -13,14 +14,17 @@ namespace varnel::cli {
 
 namespace {
 
-void listStock(std::ostream& out, const SheetStock& s) {
+void listStock(std::ostream& to, const SheetStock& s) {
     const std::string layout = std::to_string(s.columns) + " x " + std::to_string(s.rows) + " (" +
                                std::to_string(s.count()) + ")";
+    std::ostringstream out;
     out << std::left << std::setw(22) << s.name << ' ' << std::setw(6) << paperName(s.paper) << ' '
         << std::setw(16) << labelSizeText(s) << ' ' << std::setw(12) << layout;
     if (!s.equivalents.empty()) out << " also " << s.equivalents;
     if (s.userDefined) out << " yours: " << figuresText(s);
-    out << '\n';
+    std::string line = out.str();
+    line.erase(line.find_last_not_of(' ') + 1);
+    to << line << '\n';
 }
 
 }  // namespace
