@@ -186,7 +186,7 @@ LabelRun runPositionPrompt(Dialogs& dialogs, const SheetStock& stock, std::strin
             if (kept) return LabelRun{1, 1, 1};
             continue;
         }
-        if (run.end < run.start) run.end = run.start;
+        if (e.find('-') == std::string::npos || run.end < run.start) run.end = 0;
         previous = e;
         return run;
     }

@@ -23,7 +23,8 @@ void labelPositionPrompt(ComposerModel& model, Dialogs& dialogs);
 // sheet drawn: `previous` is offered while its positions are free, else the
 // first position after the used ones. Cancel or an empty answer keeps the
 // earlier choice: `previous`, or label 1 when there is none. An accepted
-// entry becomes `previous`.
+// entry becomes `previous`. A single position leaves the run's `end` 0: the
+// run goes on as far as it needs.
 LabelRun runPositionPrompt(Dialogs& dialogs, const SheetStock& stock, std::string& previous);
 
 // What the prompt offers: `previous` when it names positions still free on

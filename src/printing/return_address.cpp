@@ -57,7 +57,9 @@ void leaveReturnAddressMode(ComposerModel& m) {
     m.alignment = Alignment::Left;
 }
 
-Document returnAddressPage(const ComposerModel& model, const MarginShifts& shifts, int start) {
+Document returnAddressPage(const ComposerModel& model, const MarginShifts& shifts, int start,
+                           int end) {
+    const int last = end > 0 ? end : kLabelRows * 4;
     TextPage page(labelFont(model.labelItalic));
     page.setOrientation(Orientation::Portrait);
     const int topRows = shifts.top > 0 ? 5 : shifts.top == 0 ? 4 : 3;
@@ -79,7 +81,8 @@ Document returnAddressPage(const ComposerModel& model, const MarginShifts& shift
         for (std::size_t i = 0; i < 3; ++i) {
             const std::string& line = model.lines[i];
             for (std::size_t c = 0; c < kColumns.size(); ++c) {
-                if (row * 4 + static_cast<int>(c) + 1 < start) continue;
+                const int position = row * 4 + static_cast<int>(c) + 1;
+                if (position < start || position > last) continue;
                 page.tab(shifts.left + kColumns[c]);
                 // Every label carries the same lines: a cut line is cut on all.
                 // The left shift says where this printer puts the labels.
@@ -106,11 +109,12 @@ Document returnAddressPage(const ComposerModel& model, const MarginShifts& shift
 }
 
 Document returnAddressStockPage(const ComposerModel& model, const SheetStock& stock,
-                                const MarginShifts& shifts, int start) {
+                                const MarginShifts& shifts, int start, int end) {
     const int first = std::clamp(start, 1, std::max(stock.count(), 1));
+    const int last = end > 0 ? std::clamp(end, first, stock.count()) : stock.count();
     const std::vector<std::string> lines(model.lines.begin(), model.lines.begin() + 3);
     const std::vector<std::vector<std::string>> labels(
-        static_cast<std::size_t>(std::max(stock.count() - first + 1, 0)), lines);
+        static_cast<std::size_t>(std::max(last - first + 1, 0)), lines);
     StockLabelStyle style;
     style.face = kLabelFace;
     style.italic = model.labelItalic;
@@ -127,9 +131,10 @@ void printReturnAddressLabels(ComposerModel& model, Dialogs& dialogs, Printer& p
     try {
         const MarginShifts shifts =
             readMarginShifts(programFolder, marginKey(MarginKind::ReturnAddress));
+        int end = 0;  // the last label of the page; 0: the sheet's last
         const auto page = [&](int from) {
-            return classic ? returnAddressPage(model, shifts, from)
-                           : returnAddressStockPage(model, stock, shifts, from);
+            return classic ? returnAddressPage(model, shifts, from, end)
+                           : returnAddressStockPage(model, stock, shifts, from, end);
         };
         bool firstPage = true;
         for (;;) {
@@ -162,8 +167,11 @@ void printReturnAddressLabels(ComposerModel& model, Dialogs& dialogs, Printer& p
             }
 
             // The first page may go on a part-used sheet; another page is a fresh one.
-            if (askedPosition != nullptr && firstPage)
-                start = runPositionPrompt(dialogs, stock, *askedPosition).start;
+            if (askedPosition != nullptr && firstPage) {
+                const LabelRun run = runPositionPrompt(dialogs, stock, *askedPosition);
+                start = run.start;
+                end = run.end;
+            }
             firstPage = false;
             const std::string title = documentTitle("Return address labels", fileTitle);
             if (mode == PrintMode::Preview) {
@@ -184,7 +192,7 @@ void printReturnAddressLabels(ComposerModel& model, Dialogs& dialogs, Printer& p
                 submitCalibrated(doc, dialogs, printer);
             }
             if (answer.copies >= 1 && printsOnSheet(printer)) {
-                rememberPrinted(dialogs, stock, start, stock.count() - start + 1);
+                rememberPrinted(dialogs, stock, start, (end > 0 ? end : stock.count()) - start + 1);
                 // The earlier choice is now where the sheet goes on.
                 if (askedPosition != nullptr)
                     *askedPosition =
@@ -192,6 +200,7 @@ void printReturnAddressLabels(ComposerModel& model, Dialogs& dialogs, Printer& p
             }
             // Another page is a fresh sheet.
             start = 1;
+            end = 0;
 
             // The composer's own Print button comes back; the styles stay
             // locked until the user is done.

@@ -176,6 +176,14 @@ TEST_F(PartUsedSheets, SearchResultAndReturnLabelsAskWhereTheSheetStarts) {
     // The sheet's last label is used: the next run is offered label 1 again.
     EXPECT_EQ(ctx.returnLabelPosition, "1");
     EXPECT_EQ(dialogs.settings["Varnel/Used Label Positions/Avery 5195"], "55-60");
+    // A range dragged over the sheet prints on those labels alone.
+    dialogs.queueInput("10-12");
+    dialogs.queueAnswer(Answer::Ok);
+    dialogs.queueAnswer(Answer::No);
+    control<QAction>("mnuRetAddress")->trigger();
+    EXPECT_EQ(positionsOf(printer.documents.back(), "Moss"), (std::vector<int>{10, 11, 12}));
+    EXPECT_EQ(dialogs.settings["Varnel/Used Label Positions/Avery 5195"], "10-12, 55-60");
+    EXPECT_EQ(ctx.returnLabelPosition, "1");  // after 60, the sheet's last label
     EXPECT_EQ(dialogs.settings["Varnel/Chosen Label Stock/Return labels"], "Avery 5195");
 }
 
