@@ -87,3 +87,29 @@ void BM_MarginCheckOfSearchResultLabels(benchmark::State& state) {
 BENCHMARK(BM_MarginCheckOfSearchResultLabels)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// 100,000 search-result labels on an A4 sheet of the catalogue: each label
+// sized and laid out on its own label.
+void BM_LayOutLabelsOnACatalogueStock(benchmark::State& state) {
+    std::vector<varnel::ResultLabel> labels;
+    for (int i = 0; i < state.range(0); ++i) {
+        varnel::ResultLabel l;
+        l.name = "Person " + std::to_string(i) + " Q Sample";
+        l.company = "Deerfield Office Supply";
+        l.hasCompany = i % 4 == 0;
+        l.street = "12345 North Martin Luther King Jr Boulevard Apt " + std::to_string(i % 9000);
+        l.city = "Springfield, IL  62704";
+        labels.push_back(l);
+    }
+    const varnel::SheetStock stock = *varnel::findStock("L7160");
+    for (auto _ : state) {
+        varnel::Document doc =
+            varnel::resultLabelStockDocument(labels, stock, varnel::ResultLabelRun{});
+        benchmark::DoNotOptimize(doc.placements.data());
+    }
+}
+BENCHMARK(BM_LayOutLabelsOnACatalogueStock)->Arg(3000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -11,10 +11,13 @@
 #include "places/country_names.h"
 #include "places/mail_ready.h"
 #include "printing/font_metrics.h"
+#include "printing/label_position.h"
 #include "printing/label_stock.h"
 #include "printing/margin_file.h"
 #include "printing/page_geometry.h"
 #include "printing/print_flow.h"
+#include "printing/sheet_memory.h"
+#include "printing/stock_labels.h"
 #include "printing/text_fit.h"
 #include "text/run_error.h"
 #include "text/strings.h"
@@ -265,6 +268,26 @@ Document resultLabelDocument(const std::vector<ResultLabel>& labels, const Resul
     return doc;
 }
 
+Document resultLabelStockDocument(const std::vector<ResultLabel>& labels, const SheetStock& stock,
+                                  const ResultLabelRun& run, const MarginShifts& shifts) {
+    std::vector<std::vector<std::string>> lines;
+    lines.reserve(labels.size());
+    for (const ResultLabel& l : labels) {
+        std::vector<std::string> one = {l.name};
+        if (l.hasCompany) one.push_back(l.company);
+        one.push_back(l.street);
+        one.push_back(l.city);
+        one.insert(one.end(), l.more.begin(), l.more.end());
+        lines.push_back(std::move(one));
+    }
+    StockLabelStyle style;
+    style.bold = run.bold;
+    style.italic = run.italic;
+    // Name, company, street and up to three place lines.
+    style.capacity = 6;
+    return stockLabelsDocument(stock, lines, run.start, style, shifts);
+}
+
 std::vector<ResultLabel> listedLabels(const ContactList& list, const ContactFile& contacts,
                                       std::string_view homeCountry) {
     // The listed records in file order, each with its place in the list.
@@ -322,14 +345,19 @@ PrintOutcome printSearchResultLabels(const ResultLabelRequest& request, Dialogs&
             dialogs.message("No contacts found", "Empty list, no labels to print.");
             return PrintOutcome::Refused;
         }
+        int start = request.start;
+        if (request.askedPosition != nullptr)
+            start = runPositionPrompt(dialogs, request.stock, *request.askedPosition).start;
         const auto document = [&] {
             ResultLabelRun run;
             run.columns = resultLabelColumns(printer.deviceName(), shifts.left, request.bold);
             run.bulkTop = shifts.top;
             run.bold = request.bold;
             run.italic = request.italic;
-            run.start = request.start;
-            Document doc = resultLabelDocument(labels, run);
+            run.start = start;
+            Document doc = request.stock.name == defaultLabelStock().name
+                               ? resultLabelDocument(labels, run)
+                               : resultLabelStockDocument(labels, request.stock, run, shifts);
             doc.title = documentTitle("Search-result labels", request.fileTitle);
             return doc;
         };
@@ -346,6 +374,14 @@ PrintOutcome printSearchResultLabels(const ResultLabelRequest& request, Dialogs&
         if (!cutLinesAccepted(doc, dialogs)) return PrintOutcome::Cancelled;
         if (!marginAccepted(doc, dialogs, printer)) return PrintOutcome::Cancelled;
         for (int copy = 0; copy < copiesOf(chosen); ++copy) submitCalibrated(doc, dialogs, printer);
+        if (printsOnSheet(printer)) {
+            rememberPrinted(dialogs, request.stock, start, static_cast<int>(labels.size()));
+            // The earlier choice is now where the sheet goes on.
+            if (request.askedPosition != nullptr) {
+                *request.askedPosition =
+                    std::to_string(nextFreePosition(usedPositions(dialogs, request.stock)));
+            }
+        }
         return PrintOutcome::Printed;
     } catch (const RunError&) {
         return printerProblem(dialogs, printer);

@@ -11,6 +11,8 @@
 #include "listing/contact_list.h"
 #include "ports/dialogs.h"
 #include "ports/printer.h"
+#include "printing/label_stocks.h"
+#include "printing/margin_file.h"
 #include "printing/print_flow.h"
 #include "printing/print_outcome.h"
 #include "printing/text_page.h"
@@ -71,11 +73,20 @@ struct ResultLabelRequest {
     std::string homeCountry = "US";  // ISO code of the country mail is sent from
     bool mailReady = false;          // capitals, no punctuation, USPS abbreviations
     int start = 1;                   // the first label's position on a part-used sheet
+    SheetStock stock = defaultLabelStock();
+    // The window asks for the start before printing, offering this entry and
+    // keeping the answer in it; null: `start` as given.
+    std::string* askedPosition = nullptr;
 };
 
 // The label of every list line with a contact behind it, in list order. Only
 // the listed records are read: one by one in file order when they are few,
 // in one pass of large buffers when they are most of the file.
+// The labels on any other sheet than the 30-up one: name, company, street and
+// place lines, each label on its own label from position `start` on.
+Document resultLabelStockDocument(const std::vector<ResultLabel>& labels, const SheetStock& stock,
+                                  const ResultLabelRun& run, const MarginShifts& shifts = {});
+
 std::vector<ResultLabel> listedLabels(const ContactList& list, const ContactFile& contacts,
                                       std::string_view homeCountry = "US");
 

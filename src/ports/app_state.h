@@ -38,6 +38,10 @@ struct AppState {
     LabelStyle labelStyle;
     bool mailReady = false;          // the composer's "Mail-ready": labels in the post's form
     std::string homeCountry = "US";  // ISO code: contacts with no or this country are domestic
+    // The last label-position entries of search-result and return-label
+    // runs: offered again, and kept when the prompt is cancelled.
+    std::string resultLabelPosition;
+    std::string returnLabelPosition;
     std::int32_t CurrentRecord = 0;  // record shown in the contact browser, 0 when none
 };
 

@@ -3,6 +3,9 @@
 // What the platform does for the program's dialogues. Every text passed in or
 // returned is Windows-1252; file paths are native.
 #include <string>
+#include <vector>
+
+#include "ports/document.h"
 
 namespace varnel {
 
@@ -16,6 +19,16 @@ struct FileDialogRequest {
     std::string filterDescription;  // "Data Files (*.DAT)"
     std::string filterPattern;      // "*.DAT"
     bool mustExist = false;         // New accepts a name that does not exist yet
+};
+
+// A label sheet as the position prompt draws it: the paper, every label on
+// it and the positions an earlier run used, in points from the paper's corner.
+struct SheetPicture {
+    std::string name;
+    double paperWidth = 0.0;
+    double paperHeight = 0.0;
+    std::vector<RectPt> labels;
+    std::vector<bool> used;  // one per label
 };
 
 struct FileDialogResult {
@@ -47,6 +60,14 @@ public:
     }
     virtual std::string inputBox(const std::string& title, const std::string& prompt,
                                  const std::string& preset) = 0;
+    // The label-position prompt with the sheet drawn beside the entry: a click
+    // or a drag over the labels fills the entry. Without its own dialog a
+    // platform asks with the input box.
+    virtual std::string pickLabelPositions(const std::string& title, const std::string& prompt,
+                                           const std::string& preset, const SheetPicture& sheet) {
+        (void)sheet;
+        return inputBox(title, prompt, preset);
+    }
     virtual void beep() = 0;
     virtual FileDialogResult openFileDialog(const FileDialogRequest& request) = 0;
 

@@ -8,7 +8,7 @@
 namespace varnel {
 
 enum class Orientation { Portrait, Landscape };
-enum class PaperSize { Letter, Envelope10 };
+enum class PaperSize { Letter, Envelope10, A4 };
 
 struct FontSpec {
     std::string face = "Verdana";

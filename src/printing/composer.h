@@ -9,6 +9,7 @@
 
 #include "ports/document.h"
 #include "printing/label_grid.h"
+#include "printing/label_stocks.h"
 
 namespace varnel {
 
@@ -59,6 +60,8 @@ struct ComposerModel {
     // when the prompt is cancelled, since a part-used sheet goes on from it.
     std::string previousPosition;
     LabelRun run;
+    // The sheet labels are printed on; the position prompt counts its labels.
+    SheetStock stock = defaultLabelStock();
     // Where a handler asks the window to put the focus; the window clears it.
     ComposerField focus = ComposerField::None;
 };

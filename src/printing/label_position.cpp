@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "printing/label_grid.h"
+#include "printing/sheet_memory.h"
 #include "text/numbers.h"
 #include "text/strings.h"
 
@@ -12,12 +13,27 @@ namespace varnel {
 namespace {
 
 constexpr const char* kPromptTitle = "Label position reading L to R";
-constexpr const char* kPrompt =
-    "Enter the label position [a number between 1 and 30] on which to print.  Example: label "
-    "position 5 would be the middle label on the 2nd row of label sheet.  To print multiple "
-    "labels, enter a range such as 4-9, 15-18, etc.  To print an entire sheet, enter 1-30.";
 
-void refuse(Dialogs& dialogs, const char* title, const char* text, Icon icon = Icon::Information) {
+std::string promptText(const SheetStock& stock) {
+    const std::string n = std::to_string(stock.count());
+    std::string example;
+    if (stock.columns == 3 && stock.rows > 1) {
+        example =
+            "Example: label position 5 would be the middle label on the 2nd row of label "
+            "sheet.  ";
+    } else if (stock.rows > 1) {
+        example = "Example: label position " + std::to_string(stock.columns + 1) +
+                  " would be the first label on the 2nd row of label sheet.  ";
+    }
+    return "Enter the label position [a number between 1 and " + n + "] on which to print.  " +
+           example +
+           "To print multiple labels, enter a range such as 4-9, 15-18, etc.  To print an entire "
+           "sheet, enter 1-" +
+           n + ".";
+}
+
+void refuse(Dialogs& dialogs, const std::string& title, const std::string& text,
+            Icon icon = Icon::Information) {
     dialogs.beep();
     dialogs.message(title, text, icon);
 }
@@ -34,7 +50,8 @@ int positionNumber(std::string_view piece) {
 }
 
 // The checks of the entry before it is split; false after a refusal.
-bool entryAccepted(const std::string& e, Dialogs& dialogs) {
+bool entryAccepted(const std::string& e, Dialogs& dialogs, int count) {
+    const std::string n = std::to_string(count);
     // Anything longer than "dd-dd" cannot be a position or a range.
     if ((e.find('-') == std::string::npos && e.size() > 2) || e.size() > 5) {
         refuse(dialogs, "Include dash for range of labels",
@@ -42,13 +59,14 @@ bool entryAccepted(const std::string& e, Dialogs& dialogs) {
                "15-22.  Each number represents a label position on label sheet.");
         return false;
     }
-    if (lastTwoValue(e) > 30) {
-        refuse(dialogs, "Maximum is 30", "Label position cannot exceed 30");
+    if (lastTwoValue(e) > count) {
+        refuse(dialogs, "Maximum is " + n, "Label position cannot exceed " + n);
         return false;
     }
     if (e.size() == 5 && e[1] == '-') {
-        refuse(dialogs, "Maximum is 30",
-               "No more than 30 labels may be printed.  To print an entire sheet, enter 1-30.");
+        refuse(dialogs, "Maximum is " + n,
+               "No more than " + n + " labels may be printed.  To print an entire sheet, enter 1-" +
+                   n + ".");
         return false;
     }
     return true;
@@ -85,30 +103,51 @@ bool parseLabelRange(const std::string& e, LabelRun& run, Dialogs& dialogs) {
     return true;
 }
 
+std::string offeredPosition(const std::string& previous, const std::vector<bool>& used) {
+    if (!previous.empty()) {
+        LabelRun run;
+        const std::string e = cleanPositionEntry(previous);
+        const std::size_t dash = e.find('-');
+        run.start = positionNumber(e.substr(0, dash));
+        run.end = dash == std::string::npos ? run.start : positionNumber(e.substr(dash + 1));
+        bool free = run.start >= 1;
+        for (int p = std::max(run.start, 1); p <= run.end; ++p) {
+            free = free &&
+                   (p > static_cast<int>(used.size()) || !used[static_cast<std::size_t>(p - 1)]);
+        }
+        if (free) return previous;
+    }
+    return std::to_string(nextFreePosition(used));
+}
+
 void labelPositionPrompt(ComposerModel& model, Dialogs& dialogs) {
+    const int count = model.stock.count();
+    const std::string n = std::to_string(count);
+    const std::vector<bool> used = usedPositions(dialogs, model.stock);
+    const SheetPicture picture = sheetPicture(model.stock, used);
     for (;;) {
-        const std::string offered =
-            model.previousPosition.empty() ? std::string("1") : model.previousPosition;
-        const std::string e = cleanPositionEntry(dialogs.inputBox(kPromptTitle, kPrompt, offered));
+        const std::string offered = offeredPosition(model.previousPosition, used);
+        const std::string e = cleanPositionEntry(
+            dialogs.pickLabelPositions(kPromptTitle, promptText(model.stock), offered, picture));
         LabelRun run = model.run;
         if (e.empty() && !model.previousPosition.empty() &&
             parseLabelRange(model.previousPosition, run, dialogs) && run.start >= 1 &&
-            run.start <= 30) {
+            run.start <= count) {
             // Cancel keeps the earlier choice rather than dropping the stock.
             model.media = Media::Label;
             model.labelPosition = model.previousPosition;
             model.run = run;
-            model.origin = composerGridOrigin(run.start);
+            if (run.start <= 30) model.origin = composerGridOrigin(run.start);
             model.focus = ComposerField::Print;
             return;
         }
-        if (!entryAccepted(e, dialogs)) continue;
+        if (!entryAccepted(e, dialogs, count)) continue;
         if (!parseLabelRange(e, run, dialogs)) continue;
 
         const int s = run.start;
         if (s >= 1 && s <= 30) model.origin = composerGridOrigin(s);
-        if (s > 30) {
-            refuse(dialogs, "Enter a number between 1 and 30", "Cannot be greater than 30",
+        if (s > count) {
+            refuse(dialogs, "Enter a number between 1 and " + n, "Cannot be greater than " + n,
                    Icon::Warning);
             continue;
         }
@@ -124,6 +163,32 @@ void labelPositionPrompt(ComposerModel& model, Dialogs& dialogs) {
             model.origin = GridOrigin{2, 3};
         }
         return;
+    }
+}
+
+LabelRun runPositionPrompt(Dialogs& dialogs, const SheetStock& stock, std::string& previous) {
+    const int count = stock.count();
+    const std::vector<bool> used = usedPositions(dialogs, stock);
+    const SheetPicture picture = sheetPicture(stock, used);
+    for (;;) {
+        std::string e = cleanPositionEntry(dialogs.pickLabelPositions(
+            kPromptTitle, promptText(stock), offeredPosition(previous, used), picture));
+        const bool kept = e.empty();
+        if (kept) e = previous.empty() ? std::string("1") : previous;
+        LabelRun run;
+        if (!entryAccepted(e, dialogs, count) || !parseLabelRange(e, run, dialogs)) {
+            if (kept) return LabelRun{1, 1, 1};
+            continue;
+        }
+        if (run.start < 1 || run.start > count) {
+            refuse(dialogs, "Enter a number between 1 and " + std::to_string(count),
+                   "Cannot be greater than " + std::to_string(count), Icon::Warning);
+            if (kept) return LabelRun{1, 1, 1};
+            continue;
+        }
+        if (e.find('-') == std::string::npos || run.end < run.start) run.end = 0;
+        previous = e;
+        return run;
     }
 }
 

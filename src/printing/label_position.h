@@ -3,10 +3,12 @@
 // The label-position entry: the prompt shown when "Label stock" is chosen and
 // the range syntax ("7", "4-9", "15-18", "1-30") that the Print command reads
 // again.
+#include <optional>
 #include <string>
 
 #include "ports/dialogs.h"
 #include "printing/composer.h"
+#include "printing/label_stocks.h"
 
 namespace varnel {
 
@@ -16,6 +18,18 @@ namespace varnel {
 // last accepted entry is offered; Cancel or an empty answer keeps it.
 // The main window calls it at the end of the "Label stock" click.
 void labelPositionPrompt(ComposerModel& model, Dialogs& dialogs);
+
+// The same prompt before a run of search-result or return labels, with the
+// sheet drawn: `previous` is offered while its positions are free, else the
+// first position after the used ones. Cancel or an empty answer keeps the
+// earlier choice: `previous`, or label 1 when there is none. An accepted
+// entry becomes `previous`. A single position leaves the run's `end` 0: the
+// run goes on as far as it needs.
+LabelRun runPositionPrompt(Dialogs& dialogs, const SheetStock& stock, std::string& previous);
+
+// What the prompt offers: `previous` when it names positions still free on
+// the sheet in the printer, else the first position after the used ones.
+std::string offeredPosition(const std::string& previous, const std::vector<bool>& used);
 
 // Splits a cleaned entry by its length into the run's start, end and count.
 // A refused entry beeps, shows its message and returns false, leaving the

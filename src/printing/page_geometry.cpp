@@ -4,7 +4,10 @@
 namespace varnel {
 
 SizePt paperSize(PaperSize paper, Orientation orientation) {
-    SizePt s = paper == PaperSize::Envelope10 ? SizePt{297.0, 684.0} : SizePt{612.0, 792.0};
+    SizePt s{612.0, 792.0};
+    if (paper == PaperSize::Envelope10) s = {297.0, 684.0};
+    // 210 x 297 mm.
+    if (paper == PaperSize::A4) s = {210.0 / 25.4 * kPointsPerInch, 297.0 / 25.4 * kPointsPerInch};
     if (orientation == Orientation::Landscape) return {s.height, s.width};
     return s;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/print_command.h"
 
+#include <algorithm>
+
 #include "places/mail_ready.h"
 #include "printing/envelope_layout.h"
 #include "printing/label_grid.h"
@@ -10,6 +12,8 @@
 #include "printing/printer_error.h"
 #include "printing/return_address.h"
 #include "printing/sheet_labels.h"
+#include "printing/sheet_memory.h"
+#include "printing/stock_labels.h"
 #include "printing/text_page.h"
 #include "text/run_error.h"
 
@@ -54,6 +58,17 @@ bool startLabelRun(ComposerModel& printed, const std::string& entry, Dialogs& di
 
 Document printOne(const ComposerModel& m, const MarginShifts& onTheFly,
                   const MarginShifts& envelope, std::string_view deviceName) {
+    if (m.media == Media::Label && m.stock.name != defaultLabelStock().name) {
+        // Any other sheet: each label laid out on its own label.
+        StockLabelStyle style;
+        style.bold = m.labelBold;
+        style.italic = m.labelItalic;
+        style.centred = m.alignment == Alignment::Centred;
+        const std::vector<std::string> lines(m.lines.begin(), m.lines.end());
+        const std::vector<std::vector<std::string>> labels(
+            static_cast<std::size_t>(std::max<int>(m.run.count, 0)), lines);
+        return stockLabelsDocument(m.stock, labels, m.run.start, style, onTheFly);
+    }
     TextPage page(kStartFont);
     // The 30-up sheet only fits the page upright; the orientation choice is
     // the envelope's.
@@ -140,6 +155,8 @@ void printComposer(ComposerModel& model, Dialogs& dialogs, Printer& printer,
         // A printed label run takes the envelope's Bold away.
         if (labelMode) model.envelopeBold = false;
         for (int copy = 0; copy < answer.copies; ++copy) submitCalibrated(doc, dialogs, printer);
+        if (labelMode && printsOnSheet(printer))
+            rememberPrinted(dialogs, model.stock, printed.run.start, printed.run.count);
     } catch (const RunError&) {
         reportPrinterError(printer, dialogs);
     }

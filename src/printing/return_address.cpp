@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/return_address.h"
 
+#include <algorithm>
+
 #include "places/mail_ready.h"
 #include "printing/font_metrics.h"
 #include "printing/label_grid.h"
+#include "printing/label_position.h"
 #include "printing/label_stock.h"
 #include "printing/page_geometry.h"
 #include "printing/print_flow.h"
 #include "printing/printer_error.h"
+#include "printing/sheet_memory.h"
+#include "printing/stock_labels.h"
 #include "printing/text_page.h"
 #include "text/run_error.h"
 
@@ -69,7 +74,9 @@ void leaveReturnAddressMode(ComposerModel& m) {
     m.alignment = Alignment::Left;
 }
 
-Document returnAddressPage(const ComposerModel& model, const MarginShifts& shifts, int start) {
+Document returnAddressPage(const ComposerModel& model, const MarginShifts& shifts, int start,
+                           int end) {
+    const int last = end > 0 ? end : kLabelRows * 4;
     TextPage page(labelFont(model.labelItalic));
     page.setOrientation(Orientation::Portrait);
     const int topRows = shifts.top > 0 ? 5 : shifts.top == 0 ? 4 : 3;
@@ -92,7 +99,8 @@ Document returnAddressPage(const ComposerModel& model, const MarginShifts& shift
             const std::string line =
                 model.mailReady ? mailReadyLine(model.lines[i]) : model.lines[i];
             for (std::size_t c = 0; c < kColumns.size(); ++c) {
-                if (row * 4 + static_cast<int>(c) + 1 < start) continue;
+                const int position = row * 4 + static_cast<int>(c) + 1;
+                if (position < start || position > last) continue;
                 page.tab(shifts.left + kColumns[c]);
                 // Every label carries the same lines: a cut line is cut on all.
                 // The left shift says where this printer puts the labels.
@@ -118,17 +126,51 @@ Document returnAddressPage(const ComposerModel& model, const MarginShifts& shift
     return doc;
 }
 
+Document returnAddressStockPage(const ComposerModel& model, const SheetStock& stock,
+                                const MarginShifts& shifts, int start, int end) {
+    const int first = std::clamp(start, 1, std::max(stock.count(), 1));
+    const int last = end > 0 ? std::clamp(end, first, stock.count()) : stock.count();
+    std::vector<std::string> lines(model.lines.begin(), model.lines.begin() + 3);
+    if (model.mailReady) {
+        for (std::string& line : lines) line = mailReadyLine(line);
+    }
+    const std::vector<std::vector<std::string>> labels(
+        static_cast<std::size_t>(std::max(last - first + 1, 0)), lines);
+    StockLabelStyle style;
+    style.face = kLabelFace;
+    style.italic = model.labelItalic;
+    style.centred = model.alignment == Alignment::Centred;
+    style.capacity = 3;
+    return stockLabelsDocument(stock, labels, first, style, shifts);
+}
+
 void printReturnAddressLabels(ComposerModel& model, Dialogs& dialogs, Printer& printer,
                               const std::filesystem::path& programFolder, PrintMode mode,
-                              std::string_view fileTitle, int start) {
+                              std::string_view fileTitle, int start, const SheetStock& stock,
+                              std::string* askedPosition) {
+    const bool classic = stock.name == defaultReturnStock().name;
     try {
         const MarginShifts shifts =
             readMarginShifts(programFolder, marginKey(MarginKind::ReturnAddress));
+        int end = 0;  // the last label of the page; 0: the sheet's last
+        const auto page = [&](int from) {
+            return classic ? returnAddressPage(model, shifts, from, end)
+                           : returnAddressStockPage(model, stock, shifts, from, end);
+        };
+        bool firstPage = true;
         for (;;) {
-            dialogs.message("Load printer with Avery 5167, 8167, or 18167 label stock",
-                            "Prints 80 return address labels on Avery 5167 [1/2 inch x 1 3/4 "
-                            "inch] labels",
-                            Icon::Information);
+            if (classic) {
+                dialogs.message("Load printer with Avery 5167, 8167, or 18167 label stock",
+                                "Prints 80 return address labels on Avery 5167 [1/2 inch x 1 3/4 "
+                                "inch] labels",
+                                Icon::Information);
+            } else {
+                dialogs.message("Load printer with " + stock.name + " label stock",
+                                "Prints " + std::to_string(stock.count()) +
+                                    " return address labels on " + stock.name + " [" +
+                                    labelSizeText(stock) + "] labels",
+                                Icon::Information);
+            }
             const auto& l = model.lines;
             if (l[0].empty() && l[1].empty() && l[2].empty()) {
                 dialogs.beep();
@@ -145,9 +187,16 @@ void printReturnAddressLabels(ComposerModel& model, Dialogs& dialogs, Printer& p
                 return;
             }
 
+            // The first page may go on a part-used sheet; another page is a fresh one.
+            if (askedPosition != nullptr && firstPage) {
+                const LabelRun run = runPositionPrompt(dialogs, stock, *askedPosition);
+                start = run.start;
+                end = run.end;
+            }
+            firstPage = false;
             const std::string title = documentTitle("Return address labels", fileTitle);
             if (mode == PrintMode::Preview) {
-                Document doc = returnAddressPage(model, shifts, start);
+                Document doc = page(start);
                 doc.title = title;
                 if (!previewAccepted(std::move(doc), dialogs, printer)) return;
             }
@@ -157,7 +206,7 @@ void printReturnAddressLabels(ComposerModel& model, Dialogs& dialogs, Printer& p
             if (answer.cancelled) return;
             // A printed sheet takes the envelope's Bold away.
             model.envelopeBold = false;
-            Document doc = returnAddressPage(model, shifts, start);
+            Document doc = page(start);
             doc.title = title;
             if (answer.copies >= 1 && !cutLinesAccepted(doc, dialogs)) return;
             if (answer.copies >= 1 && !marginAccepted(doc, dialogs, printer)) return;
@@ -166,8 +215,16 @@ void printReturnAddressLabels(ComposerModel& model, Dialogs& dialogs, Printer& p
             }
             // Kept for the return address of envelopes.
             if (answer.copies >= 1) saveReturnLines(dialogs, model);
+            if (answer.copies >= 1 && printsOnSheet(printer)) {
+                rememberPrinted(dialogs, stock, start, (end > 0 ? end : stock.count()) - start + 1);
+                // The earlier choice is now where the sheet goes on.
+                if (askedPosition != nullptr)
+                    *askedPosition =
+                        std::to_string(nextFreePosition(usedPositions(dialogs, stock)));
+            }
             // Another page is a fresh sheet.
             start = 1;
+            end = 0;
 
             // The composer's own Print button comes back; the styles stay
             // locked until the user is done.

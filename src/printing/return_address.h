@@ -10,6 +10,7 @@
 #include "ports/document.h"
 #include "ports/printer.h"
 #include "printing/composer.h"
+#include "printing/label_stocks.h"
 #include "printing/margin_file.h"
 #include "printing/print_flow.h"
 
@@ -17,14 +18,21 @@ namespace varnel {
 
 // The command of cmdRetAddress and File > Return Address Labels, with its
 // "print another page" loop and the switch into and out of return-address mode.
+// With `askedPosition` the first page's labels are asked for, that entry
+// offered: one position prints from there to the sheet's end, a range that range.
 void printReturnAddressLabels(ComposerModel& model, Dialogs& dialogs, Printer& printer,
                               const std::filesystem::path& programFolder,
                               PrintMode mode = PrintMode::Print, std::string_view fileTitle = {},
-                              int start = 1);
+                              int start = 1, const SheetStock& stock = defaultReturnStock(),
+                              std::string* askedPosition = nullptr);
 
-// One page of 80 labels with the "RETURNAD" shifts, from label `start` (1 to
-// 80) on: the labels before it are already used.
-Document returnAddressPage(const ComposerModel& model, const MarginShifts& shifts, int start = 1);
+// One page of 80 labels with the "RETURNAD" shifts, labels `start` (1 to 80)
+// to `end` (0: the last): the others are already used.
+Document returnAddressPage(const ComposerModel& model, const MarginShifts& shifts, int start = 1,
+                           int end = 0);
+// The same on any other sheet: lines 1 to 3 on labels `start` to `end`.
+Document returnAddressStockPage(const ComposerModel& model, const SheetStock& stock,
+                                const MarginShifts& shifts, int start = 1, int end = 0);
 
 // The lines of the last printed return-address labels, kept in the settings
 // for the return address of envelopes; all empty when none were printed.

@@ -45,6 +45,12 @@ public:
                                  Buttons buttons, Answer preset) override;
     std::string inputBox(const std::string& title, const std::string& prompt,
                          const std::string& preset) override;
+    // Logged as an input box; the sheet it drew is kept in `sheets`.
+    std::string pickLabelPositions(const std::string& title, const std::string& prompt,
+                                   const std::string& preset, const SheetPicture& sheet) override {
+        sheets.push_back(sheet);
+        return inputBox(title, prompt, preset);
+    }
     void beep() override;
     FileDialogResult openFileDialog(const FileDialogRequest& request) override;
     std::string clipboardText() override { return clipboard; }
@@ -67,6 +73,8 @@ public:
     std::vector<std::string> opened;              // shell open targets
     std::map<std::string, std::string> settings;  // "app/section/key" -> value
     std::vector<bool> busyChanges;
+    // The sheets the label-position prompts drew, in order.
+    std::vector<SheetPicture> sheets;
     // What the folder looks like while the file dialog is open, for instance.
     std::function<void()> onFileDialog;
     // A system without a viewer or browser: shellOpen records and fails.

@@ -35,12 +35,15 @@ const std::vector<Command>& commands() {
          runDelete},
         {"labels",
          "[CONTACTS.DAT] [--search FIELD=TEXT] [--sort first|last] [--bold] [--italic] "
-         "[--home-country CODE] [--mail-ready] [--start N] (-o OUT.pdf | --printer NAME) [--force]",
-         "labels for the listed contacts, 30 to a sheet (Avery 5160)", runLabels},
+         "[--home-country CODE] [--mail-ready] [--stock NAME] [--start N|next] (-o OUT.pdf | "
+         "--printer NAME) [--force]",
+         "labels for the listed contacts, 30 to a sheet (Avery 5160) unless --stock names another",
+         runLabels},
         {"label",
-         "--line TEXT... --position N|N-M [--centered] [--bold] [--italic] [--mail-ready] "
-         "(-o OUT.pdf | --printer NAME) [--force]",
-         "the typed lines on label positions N to M of a 30-label sheet", runLabel},
+         "--line TEXT... --position N|N-M [--stock NAME] [--centered] [--bold] [--italic] "
+         "[--mail-ready] (-o OUT.pdf | --printer NAME) [--force]",
+         "the typed lines on label positions N to M of a sheet (Avery 5160 unless --stock)",
+         runLabel},
         {"envelope",
          "--line TEXT... --size 10|6-3/4|A2|A7|A8|A10|DL|C5|C6 [--bold|--large] "
          "[--return-address] [--mail-ready] (-o OUT.pdf | --printer NAME) [--force]",
@@ -48,8 +51,16 @@ const std::vector<Command>& commands() {
          "labels",
          runEnvelope},
         {"return-labels",
-         "--line TEXT... [--mail-ready] [--start N] (-o OUT.pdf | --printer NAME) [--force]",
-         "80 return-address labels of up to 3 lines (Avery 5167)", runReturnLabels},
+         "--line TEXT... [--mail-ready] [--stock NAME] [--start N|next] (-o OUT.pdf | --printer "
+         "NAME) [--force]",
+         "return-address labels of up to 3 lines (80 of Avery 5167 unless --stock)",
+         runReturnLabels},
+        {"stocks",
+         "[--add NAME --paper letter|a4 --figures \"COLUMNS ROWS WIDTH HEIGHT LEFT TOP PITCH-X "
+         "PITCH-Y\"]",
+         "the label stocks --stock takes: name, paper, label size, layout; --add keeps one of "
+         "your own (inches on Letter, millimetres on A4)",
+         runStocks},
         {"test-page", "--stock 5160|5167 (-o OUT.pdf | --printer NAME)",
          "the alignment page: label outlines, corner crosses and rulers", runTestPage},
     };

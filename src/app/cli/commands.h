@@ -23,5 +23,6 @@ int runLabel(const Args& args, CommandEnv& env);
 int runEnvelope(const Args& args, CommandEnv& env);
 int runReturnLabels(const Args& args, CommandEnv& env);
 int runTestPage(const Args& args, CommandEnv& env);
+int runStocks(const Args& args, CommandEnv& env);
 
 }  // namespace varnel::cli

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// varnel label --line TEXT... --position N|N-M [--centered] [--bold] [--italic] [--mail-ready]
-//   (-o OUT.pdf | --printer NAME): the composer's labels.
+// varnel label --line TEXT... --position N|N-M [--stock NAME] [--centered] [--bold] [--italic]
+//   [--mail-ready] (-o OUT.pdf | --printer NAME): the composer's labels.
 #include <algorithm>
 
 #include "app/cli/commands.h"
@@ -13,15 +13,20 @@ namespace varnel::cli {
 int runLabel(const Args& args, CommandEnv& env) {
     std::string error;
     const auto word = parsePrintingArgs(
-        args, {{"--position"}, {"--centered", "--bold", "--italic", "--mail-ready"}, {}, 0, 0}, 5,
-        error);
+        args,
+        {{"--position", "--stock"}, {"--centered", "--bold", "--italic", "--mail-ready"}, {}, 0, 0},
+        5, error);
     if (!word) return usageError(env, "label", error);
     const Arguments& parsed = word->args;
     const auto position = parsed.value("--position");
     if (!position) return usageError(env, "label", "give the label position with --position");
 
+    const auto stock = stockArgument(parsed, env.dialogs, defaultLabelStock(), error);
+    if (!stock) return usageError(env, "label", error);
+
     ComposerModel s;
     composerStart(s);
+    s.stock = *stock;
     std::copy(word->lines.begin(), word->lines.end(), s.lines.begin());
     s.mailReady = parsed.has("--mail-ready");
     if (parsed.has("--centered")) composerCenterClick(s);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // varnel labels [CONTACTS.DAT] [--search FIELD=TEXT] [--sort first|last] [--bold] [--italic]
-//   [--home-country CODE] [--mail-ready] [--start N] (-o OUT.pdf | --printer NAME): the list
-//   window's "Print labels", from position N of a part-used sheet.
+//   [--home-country CODE] [--mail-ready] [--stock NAME] [--start N|next] (-o OUT.pdf |
+//   --printer NAME): the list window's "Print labels", from position N of a part-used sheet.
 #include <filesystem>
 
 #include "app/cli/arguments.h"
@@ -17,13 +17,14 @@ namespace varnel::cli {
 
 int runLabels(const Args& args, CommandEnv& env) {
     std::string error;
-    const auto word = parsePrintingArgs(args,
-                                        {{"--search", "--sort", "--home-country", "--start"},
-                                         {"--bold", "--italic", "--mail-ready"},
-                                         {},
-                                         0,
-                                         1},
-                                        0, error);
+    const auto word =
+        parsePrintingArgs(args,
+                          {{"--search", "--sort", "--home-country", "--start", "--stock"},
+                           {"--bold", "--italic", "--mail-ready"},
+                           {},
+                           0,
+                           1},
+                          0, error);
     if (!word) return usageError(env, "labels", error);
     const Arguments& parsed = word->args;
     const auto query = contactQuery(parsed, error);
@@ -32,7 +33,9 @@ int runLabels(const Args& args, CommandEnv& env) {
     const auto home = homeCountryArgument(parsed, env, error);
     if (!home) return usageError(env, "labels", error);
 
-    const auto start = startPosition(parsed, 30, error);
+    const auto stock = stockArgument(parsed, env.dialogs, defaultLabelStock(), error);
+    if (!stock) return usageError(env, "labels", error);
+    const auto start = startPosition(parsed, *stock, env.dialogs, error);
     if (!start) return usageError(env, "labels", error);
 
     const std::filesystem::path path = contactFileArgument(parsed, 0, 1, env);
@@ -60,7 +63,8 @@ int runLabels(const Args& args, CommandEnv& env) {
                                    path.stem().string(),
                                    *home,
                                    parsed.has("--mail-ready"),
-                                   *start};
+                                   *start,
+                                   *stock};
         printSearchResultLabels(request, d, printer);
     });
 }

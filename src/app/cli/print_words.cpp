@@ -8,6 +8,7 @@
 
 #include "ports/printer.h"
 #include "printing/print_flow.h"
+#include "printing/sheet_memory.h"
 #include "store/output_guard.h"
 #include "text/codepage.h"
 
@@ -107,6 +108,31 @@ std::optional<int> startPosition(const Arguments& args, int last, std::string& e
         return std::nullopt;
     }
     return n;
+}
+
+std::optional<int> startPosition(const Arguments& args, const SheetStock& stock, Dialogs* settings,
+                                 std::string& error) {
+    if (args.value("--start") == "next") {
+        return settings != nullptr ? nextFreePosition(usedPositions(*settings, stock)) : 1;
+    }
+    const auto start = startPosition(args, stock.count(), error);
+    if (!start) error += ", or next";
+    return start;
+}
+
+std::optional<SheetStock> stockArgument(const Arguments& args, Dialogs* settings,
+                                        const SheetStock& fallback, std::string& error) {
+    const auto name = args.value("--stock");
+    if (!name) return fallback;
+    const std::vector<SheetStock> own =
+        settings != nullptr ? userStocks(*settings) : std::vector<SheetStock>{};
+    if (auto stock = findStock(*name, own)) return stock;
+    error = "no label stock is called '" + *name + "'";
+    const std::vector<std::string> near = nearStockNames(*name, own);
+    for (std::size_t i = 0; i < near.size(); ++i)
+        error += (i == 0 ? "; did you mean " : i + 1 == near.size() ? " or " : ", ") + near[i];
+    error += near.empty() ? "; 'varnel stocks' lists them" : "? ('varnel stocks' lists them)";
+    return std::nullopt;
 }
 
 int runPrinting(CommandEnv& env, const PrintTarget& target, BatchDialogs& dialogs,

@@ -10,6 +10,7 @@
 #include "app/cli/arguments.h"
 #include "app/cli/batch_ports.h"
 #include "app/cli/command_line.h"
+#include "printing/label_stocks.h"
 
 namespace varnel::cli {
 
@@ -27,6 +28,16 @@ std::optional<PrintingArgs> parsePrintingArgs(const Args& args, ArgumentRules ru
 // --start N: the first label's position on a part-used sheet of `last`
 // labels; 1 when not given.
 std::optional<int> startPosition(const Arguments& args, int last, std::string& error);
+
+// --start N or --start next (the first position after the ones earlier runs
+// used on the sheet of `stock` now in the printer), for a sheet of the stock.
+std::optional<int> startPosition(const Arguments& args, const SheetStock& stock, Dialogs* settings,
+                                 std::string& error);
+
+// --stock NAME, of the catalogue or the user's own; `fallback` without it.
+// An unknown name gives an error naming the stocks near it.
+std::optional<SheetStock> stockArgument(const Arguments& args, Dialogs* settings,
+                                        const SheetStock& fallback, std::string& error);
 
 // Runs `command` with batch dialogs on a printer for `target`. Success when
 // it printed; otherwise a failure naming the destination with the reason

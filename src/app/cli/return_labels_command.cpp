@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// varnel return-labels --line TEXT... [--mail-ready] [--start N] (-o OUT.pdf | --printer NAME): a
-// sheet of 80 return-address labels, from label N of a part-used sheet.
+// varnel return-labels --line TEXT... [--mail-ready] [--stock NAME] [--start N|next] (-o OUT.pdf
+// | --printer NAME): a sheet of return-address labels (80 of Avery 5167), from label N of a
+// part-used sheet.
 #include <algorithm>
 
 #include "app/cli/commands.h"
@@ -11,9 +12,12 @@ namespace varnel::cli {
 
 int runReturnLabels(const Args& args, CommandEnv& env) {
     std::string error;
-    const auto word = parsePrintingArgs(args, {{"--start"}, {"--mail-ready"}, {}, 0, 0}, 3, error);
+    const auto word =
+        parsePrintingArgs(args, {{"--start", "--stock"}, {"--mail-ready"}, {}, 0, 0}, 3, error);
     if (!word) return usageError(env, "return-labels", error);
-    const auto start = startPosition(word->args, 80, error);
+    const auto stock = stockArgument(word->args, env.dialogs, defaultReturnStock(), error);
+    if (!stock) return usageError(env, "return-labels", error);
+    const auto start = startPosition(word->args, *stock, env.dialogs, error);
     if (!start) return usageError(env, "return-labels", error);
 
     ComposerModel s;
@@ -22,7 +26,8 @@ int runReturnLabels(const Args& args, CommandEnv& env) {
     s.mailReady = word->args.has("--mail-ready");
     BatchDialogs dialogs(env.dialogs);
     return runPrinting(env, word->target, dialogs, [&](BatchDialogs& d, Printer& printer) {
-        printReturnAddressLabels(s, d, printer, env.programFolder, PrintMode::Print, {}, *start);
+        printReturnAddressLabels(s, d, printer, env.programFolder, PrintMode::Print, {}, *start,
+                                 *stock);
     });
 }
 

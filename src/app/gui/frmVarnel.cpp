@@ -11,12 +11,14 @@
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <filesystem>
 
 #include "app/uninstaller_file.h"
 #include "ports/gui/qt_text.h"
+#include "printing/label_stocks.h"
 #include "shell/gui/window_chrome.h"
 #include "shell/home_country.h"
 #include "text/run_error.h"
@@ -107,6 +109,7 @@ void frmVarnel::buildMenus() {
     mnuAlign5160 = action(mnuAlignPage, "mnuAlign5160", "Avery 5160 / 8160 (30 labels)");
     mnuAlign5167 = action(mnuAlignPage, "mnuAlign5167", "Avery 5167 / 8167 / 18167 (80 labels)");
     mnuCalibrate = action(mnuMargins, "mnuCalibrate", "Printer Calibration\u2026");
+    mnuNewStock = action(mnuMargins, "mnuNewStock", "New Label Stock\u2026");
     mnuMargins->addSeparator();
     mnuHomeCountry = action(mnuMargins, "mnuHomeCountry", "Home Country\u2026");
 
@@ -202,7 +205,23 @@ void frmVarnel::buildControls() {
     for (const EnvelopeSizeEntry& e : kEnvelopeSizes) cboVREnvelope->addItem(e.text);
     cboVREnvelope->setCurrentIndex(-1);
     cboVREnvelope->setHidden(true);
+    cboStock = new QComboBox(frVRMediaType);
+    cboStock->setObjectName("cboStock");
+    cboStock->setToolTip("The label sheet in the printer, for typed and search-result labels");
+    cboReturnStock = new QComboBox(frVRMediaType);
+    cboReturnStock->setObjectName("cboReturnStock");
+    cboReturnStock->setToolTip("The label sheet for return address labels");
+    auto* sheets = new QGridLayout();
+    auto* stockCaption = new QLabel("Sheet:", frVRMediaType);
+    stockCaption->setBuddy(cboStock);
+    auto* returnCaption = new QLabel("Return labels:", frVRMediaType);
+    returnCaption->setBuddy(cboReturnStock);
+    sheets->addWidget(stockCaption, 0, 0);
+    sheets->addWidget(cboStock, 0, 1);
+    sheets->addWidget(returnCaption, 1, 0);
+    sheets->addWidget(cboReturnStock, 1, 1);
     media->addWidget(optVRLabel);
+    media->addLayout(sheets);
     media->addWidget(optVREnvelope);
     media->addWidget(cboVREnvelope);
     options->addWidget(frVRMediaType);
@@ -337,6 +356,9 @@ void frmVarnel::connectHandlers() {
     connect(mnuAlign5160, &QAction::triggered, this, &frmVarnel::mnuAlign5160_Click);
     connect(mnuAlign5167, &QAction::triggered, this, &frmVarnel::mnuAlign5167_Click);
     connect(mnuCalibrate, &QAction::triggered, this, &frmVarnel::mnuCalibrate_Click);
+    connect(mnuNewStock, &QAction::triggered, this, &frmVarnel::mnuNewStock_Click);
+    connect(cboStock, &QComboBox::activated, this, &frmVarnel::cboStock_Click);
+    connect(cboReturnStock, &QComboBox::activated, this, &frmVarnel::cboReturnStock_Click);
     connect(mnuHomeCountry, &QAction::triggered, this, &frmVarnel::mnuHomeCountry_Click);
 
     connect(cmdAddContact, &QPushButton::clicked, this, &frmVarnel::cmdAddContact_Click);
@@ -457,7 +479,9 @@ void frmVarnel::Form_Load() {
         show();
         ComposerModel s = readComposer();
         composerStart(s);
+        s.stock = chosenStock(ctx_.dialogs, kLabelsStockKind, defaultLabelStock());
         writeComposer(s);
+        fillStockLists();
         // A refused file leaves the contact commands disabled until New or Open.
         const bool opened = openDefaultContactFile(ctx_);
         showFileStatus();
@@ -572,6 +596,31 @@ void frmVarnel::refreshFromState() {
     showReminderSetting(shownReminderSetting(reminderSetting_, ctx_.remindersOn, ctx_.contactFile));
     chkLblBold->setChecked(ctx_.labelStyle.bold);
     chkLblItalic->setChecked(ctx_.labelStyle.italic);
+}
+
+void frmVarnel::fillStockLists() {
+    const std::vector<SheetStock> own = userStocks(ctx_.dialogs);
+    const SheetStock labels = chosenStock(ctx_.dialogs, kLabelsStockKind, defaultLabelStock());
+    const SheetStock returns = chosenStock(ctx_.dialogs, kReturnStockKind, defaultReturnStock());
+    for (auto [list, chosen] :
+         {std::pair{cboStock, &labels}, std::pair{cboReturnStock, &returns}}) {
+        const QSignalBlocker quiet(list);
+        list->clear();
+        for (const auto* stocks : {&stockCatalogue(), &own}) {
+            for (const SheetStock& stock : *stocks) {
+                QString text = fromCp(stock.name);
+                list->addItem(text, text);
+                list->setItemData(
+                    list->count() - 1,
+                    fromCp(std::string(paperName(stock.paper)) + ", " + labelSizeText(stock) +
+                           ", " + std::to_string(stock.count()) + " labels" +
+                           (stock.equivalents.empty() ? std::string()
+                                                      : "; also " + stock.equivalents)),
+                    Qt::ToolTipRole);
+            }
+        }
+        list->setCurrentIndex(list->findData(fromCp(chosen->name)));
+    }
 }
 
 void frmVarnel::registerWindow(QWidget* window) {

@@ -76,6 +76,9 @@ public slots:
     void chkLblBold_Click();
     void chkLblItalic_Click();
     void cmdVRClear_Click();
+    // The sheet of typed and search-result labels, and of return labels.
+    void cboStock_Click();
+    void cboReturnStock_Click();
 
     // Printing (frmVarnel_printing.cpp).
     void cmdVRStart_Click();
@@ -85,6 +88,7 @@ public slots:
     void mnuAlign5160_Click();
     void mnuAlign5167_Click();
     void mnuCalibrate_Click();
+    void mnuNewStock_Click();
     void mnuHomeCountry_Click();
     void mnuAdjustOTF_Click();
     void mnuAdjustSR_Click();
@@ -161,6 +165,7 @@ private:
     QAction* mnuAlign5160;
     QAction* mnuAlign5167;
     QAction* mnuCalibrate;    // "Printer Calibration..."
+    QAction* mnuNewStock;     // "New Label Stock..."
     QAction* mnuHomeCountry;  // "Home Country..."
     QCheckBox* chkMailReady;  // "Mail-ready": labels and envelopes in the post's form
     QMenu* mnuHelp;
@@ -184,6 +189,8 @@ private:
     QRadioButton* optVRLabel;
     QRadioButton* optVREnvelope;
     QComboBox* cboVREnvelope;
+    QComboBox* cboStock;        // the sheet of typed and search-result labels
+    QComboBox* cboReturnStock;  // the sheet of return labels
     QGroupBox* frVRJust;
     QRadioButton* optVRLeftjust;
     QRadioButton* optVRCenter;
@@ -214,6 +221,9 @@ private:
     void buildMenus();
     void buildControls();
     void connectHandlers();
+    // Both sheet lists from the catalogue and the user's stocks, each showing
+    // the stock chosen last.
+    void fillStockLists();
     void setContactCommandsEnabled(bool enabled, bool includingExchange);
     // The status bar from the open contact file as it stands now.
     void showFileStatus();

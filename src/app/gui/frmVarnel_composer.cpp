@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The label composer's handlers on the main window.
 #include "app/gui/frmVarnel.h"
+#include "ports/gui/qt_text.h"
 #include "printing/label_position.h"
+#include "printing/label_stocks.h"
 
 namespace varnel {
 
@@ -35,5 +37,28 @@ void frmVarnel::chkReturnAddress_Click() { run(*this, composerEnvelopeOptionClic
 void frmVarnel::chkLblBold_Click() { run(*this, composerLabelOptionClick); }
 void frmVarnel::chkLblItalic_Click() { run(*this, composerLabelOptionClick); }
 void frmVarnel::cmdVRClear_Click() { run(*this, composerClear); }
+
+void frmVarnel::cboStock_Click() {
+    const auto stock =
+        findStock(toCp(cboStock->currentData().toString()), userStocks(ctx_.dialogs));
+    if (!stock) return;
+    saveChosenStock(ctx_.dialogs, kLabelsStockKind, *stock);
+    // Another sheet has other positions: the entries of the last one go.
+    ctx_.resultLabelPosition.clear();
+    run(*this, [this, &stock](ComposerModel& s) {
+        s.stock = *stock;
+        s.labelPosition.clear();
+        s.previousPosition.clear();
+        if (s.media == Media::Label) labelPositionPrompt(s, ctx_.dialogs);
+    });
+}
+
+void frmVarnel::cboReturnStock_Click() {
+    const auto stock =
+        findStock(toCp(cboReturnStock->currentData().toString()), userStocks(ctx_.dialogs));
+    if (!stock) return;
+    saveChosenStock(ctx_.dialogs, kReturnStockKind, *stock);
+    ctx_.returnLabelPosition.clear();
+}
 
 }  // namespace varnel

@@ -3,6 +3,7 @@
 #include "app/gui/frmVarnel.h"
 #include "ports/gui/qt_text.h"
 #include "printing/alignment_page.h"
+#include "printing/label_stocks.h"
 #include "printing/margin_file.h"
 #include "printing/print_command.h"
 #include "printing/return_address.h"
@@ -26,7 +27,9 @@ void frmVarnel::cmdVRPreview_Click() {
     ComposerModel state = readComposer();
     if (composerView(state).returnAddressPrintVisible) {
         printReturnAddressLabels(state, ctx_.dialogs, ctx_.printer, ctx_.programFolder,
-                                 PrintMode::Preview, ctx_.contactTitle);
+                                 PrintMode::Preview, ctx_.contactTitle, 1,
+                                 chosenStock(ctx_.dialogs, kReturnStockKind, defaultReturnStock()),
+                                 &ctx_.returnLabelPosition);
     } else {
         printComposer(state, ctx_.dialogs, ctx_.printer, ctx_.programFolder, PrintMode::Preview,
                       ctx_.contactTitle);
@@ -42,6 +45,15 @@ void frmVarnel::mnuAlign5160_Click() {
 
 void frmVarnel::mnuAlign5167_Click() {
     printAlignmentPage(kAvery5167, ctx_.dialogs, ctx_.printer, ctx_.programFolder);
+}
+
+void frmVarnel::mnuNewStock_Click() {
+    if (const auto stock = askNewStock(ctx_.dialogs)) {
+        fillStockLists();
+        ctx_.dialogs.message("New Label Stock",
+                             stock->name + " is kept: choose it under Sheet or Return labels.",
+                             Icon::Information);
+    }
 }
 
 void frmVarnel::mnuCalibrate_Click() { calibratePrinter(ctx_.dialogs, ctx_.printer.deviceName()); }
@@ -69,7 +81,9 @@ void frmVarnel::mnuRetAddress_Click() { cmdRetAddress_Click(); }
 void frmVarnel::cmdRetAddress_Click() {
     ComposerModel state = readComposer();
     printReturnAddressLabels(state, ctx_.dialogs, ctx_.printer, ctx_.programFolder,
-                             PrintMode::Print, ctx_.contactTitle);
+                             PrintMode::Print, ctx_.contactTitle, 1,
+                             chosenStock(ctx_.dialogs, kReturnStockKind, defaultReturnStock()),
+                             &ctx_.returnLabelPosition);
     writeComposer(state);
 }
 

@@ -329,10 +329,13 @@ void frmViewAll::cmdACGetReport_Click() {
 }
 
 void frmViewAll::printLabels(PrintMode mode) {
-    const ResultLabelRequest request{
+    ResultLabelRequest request{
         model_->list(),         state_.contactFile,       state_.programFolder,
         state_.labelStyle.bold, state_.labelStyle.italic, mode,
         state_.contactTitle,    state_.homeCountry,       state_.mailReady};
+    // The composer's sheet, from its part-used position the user confirms.
+    request.stock = chosenStock(state_.dialogs, kLabelsStockKind, defaultLabelStock());
+    request.askedPosition = &state_.resultLabelPosition;
     const PrintOutcome outcome = printSearchResultLabels(request, state_.dialogs, state_.printer);
     if (outcome == PrintOutcome::Printed || outcome == PrintOutcome::Refused) {
         cmdViewAllClose->setFocus();

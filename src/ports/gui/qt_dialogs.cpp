@@ -16,6 +16,7 @@
 #include "ports/gui/input_box.h"
 #include "ports/gui/long_message.h"
 #include "ports/gui/qt_text.h"
+#include "ports/gui/sheet_picker.h"
 
 namespace varnel {
 
@@ -110,6 +111,13 @@ std::string QtDialogs::inputBox(const std::string& title, const std::string& pro
         makeInputBox(parent(), fromCp(title), fromCp(prompt), fromCp(preset));
     if (box->exec() != QDialog::Accepted) return {};
     return toCp(box->textValue());
+}
+
+std::string QtDialogs::pickLabelPositions(const std::string& title, const std::string& prompt,
+                                          const std::string& preset, const SheetPicture& sheet) {
+    SheetPickerDialog box(parent(), fromCp(title), fromCp(prompt), fromCp(preset), sheet);
+    if (box.exec() != QDialog::Accepted) return {};
+    return toCp(box.entry());
 }
 
 void QtDialogs::beep() { QApplication::beep(); }

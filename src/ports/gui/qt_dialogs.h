@@ -18,6 +18,8 @@ public:
                                  Buttons buttons, Answer preset) override;
     std::string inputBox(const std::string& title, const std::string& prompt,
                          const std::string& preset) override;
+    std::string pickLabelPositions(const std::string& title, const std::string& prompt,
+                                   const std::string& preset, const SheetPicture& sheet) override;
     void beep() override;
     FileDialogResult openFileDialog(const FileDialogRequest& request) override;
     std::string clipboardText() override;

@@ -211,8 +211,10 @@ void applyPageSetup(QPrinter& printer, const Document& document, bool pdf) {
     // printout on label stock, get that paper whatever paper the printer
     // chosen before (an A4 one) left behind.
     if (document.paperSet || pdf || !document.stock.labels.empty()) {
-        const bool ten = document.paperSet && document.paper == PaperSize::Envelope10;
-        printer.setPageSize(QPageSize(ten ? QPageSize::Comm10E : QPageSize::Letter));
+        QPageSize::PageSizeId size = QPageSize::Letter;
+        if (document.paperSet && document.paper == PaperSize::Envelope10) size = QPageSize::Comm10E;
+        if (document.paperSet && document.paper == PaperSize::A4) size = QPageSize::A4;
+        printer.setPageSize(QPageSize(size));
     }
     if (pdf) {
         // The PDF keeps the reference printable area, so its bytes stay as

@@ -16,9 +16,11 @@
 #include "printing/composer.h"
 #include "printing/label_position.h"
 #include "printing/label_stock.h"
+#include "printing/label_stocks.h"
 #include "printing/page_geometry.h"
 #include "printing/print_command.h"
 #include "printing/return_address.h"
+#include "printing/sheet_memory.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_printer.h"
 #include "support/temp_dir.h"
@@ -397,6 +399,142 @@ TEST_F(PrintWords, LabelRunsStartAtTheChosenPositionOfAPartUsedSheet) {
         EXPECT_NE(o.err.find("--start takes a label position from 1 to "), std::string::npos)
             << o.err;
     }
+}
+
+// Any stock of the catalogue or the user's own by --stock; `varnel stocks`
+// lists them; an unknown name is a usage error naming the near ones.
+TEST_F(PrintWords, LabelsGoOnTheStockTheWordNames) {
+    const Outcome listing = run({"stocks"});
+    ASSERT_EQ(listing.code, Success) << listing.err;
+    EXPECT_GE(std::count(listing.out.begin(), listing.out.end(), '\n'), 30);
+    EXPECT_NE(listing.out.find("Avery 5163             Letter 4 x 2 in         2 x 5 (10)   also "
+                               "5263, 5963, 8163, 18163\n"),
+              std::string::npos)
+        << listing.out;
+    EXPECT_NE(listing.out.find("Avery L7160            A4     63.5 x 38.1 mm   3 x 7 (21)   also "
+                               "J8160\n"),
+              std::string::npos)
+        << listing.out;
+
+    const Outcome typed =
+        run({"label", "--line", "Ann Smith", "12 Main St", "Springfield, IL  62704", "--position",
+             "3-4", "--stock", "8163", "-o", "l.pdf"});
+    ASSERT_EQ(typed.code, Success) << typed.err;
+    EXPECT_EQ(printed().stock.name, "Avery 5163");
+    EXPECT_EQ(printed().stock.labels.size(), 10u);
+    ASSERT_EQ(printed().placements.size(), 6u);
+    // Labels of 2 x 4 in get the program's largest label size.
+    EXPECT_EQ(printed().placements[0].font.size, 14);
+    EXPECT_GT(printed().placements[0].y + kPrintableOffsetY,
+              stockLabelRect(*findStock("5163"), 3).y);
+
+    const Outcome unknown =
+        run({"label", "--line", "A", "--position", "1", "--stock", "5613", "-o", "l.pdf"});
+    EXPECT_EQ(unknown.code, Usage);
+    EXPECT_EQ(unknown.err,
+              "varnel label: no label stock is called '5613'; did you mean Avery 5161 or Avery "
+              "5163? ('varnel stocks' lists them)\nTry 'varnel --help'.\n");
+    const Outcome nothingNear =
+        run({"return-labels", "--line", "A", "--stock", "badge", "-o", "r.pdf"});
+    EXPECT_EQ(nothingNear.code, Usage);
+    EXPECT_NE(nothingNear.err.find("no label stock is called 'badge'; 'varnel stocks' lists them"),
+              std::string::npos)
+        << nothingNear.err;
+
+    // A stock of the user's own, kept in the settings and found by its name.
+    const Outcome added = run(
+        {"stocks", "--add", "Shop 2x3", "--paper", "letter", "--figures", "2 3 4 3 0.25 1 4 3"});
+    ASSERT_EQ(added.code, Success) << added.err;
+    EXPECT_NE(run({"stocks"})
+                  .out.find("Shop 2x3               Letter 4 x 3 in         2 x 3 (6) "
+                            "   yours: 2 3 4 3 0.25 1 4 3\n"),
+              std::string::npos);
+    const Outcome own = run(
+        {"label", "--line", "Ann Smith", "--position", "6", "--stock", "shop 2X3", "-o", "l.pdf"});
+    ASSERT_EQ(own.code, Success) << own.err;
+    EXPECT_EQ(printer.documents.back().stock.labels.size(), 6u);
+    const Outcome badFigures =
+        run({"stocks", "--add", "Wide", "--paper", "a4", "--figures", "3 3 90 90 0 0 90 90"});
+    EXPECT_EQ(badFigures.code, Usage);
+    EXPECT_EQ(badFigures.err,
+              "varnel stocks: The labels do not fit on A4 paper.\nTry 'varnel --help'.\n");
+}
+
+// The sheet in the printer remembers what a run used: `--start next` goes
+// on after it. A PDF is no sheet in a printer and leaves it as it was.
+TEST_F(PrintWords, APartUsedSheetGoesOnWhereThePrinterLeftIt) {
+    ContactFile file;
+    file.open(dir / "c.DAT");
+    for (const char* first : {"Ann", "Bea", "Cy", "Dee"}) {
+        ContactRecord r;
+        r.set(Field::FirstName, first);
+        r.set(Field::LastName, "Moss");
+        r.set(Field::Street1, "1 Main St");
+        r.set(Field::City, "Springfield");
+        r.set(Field::State, "IL");
+        r.set(Field::Zip, "62704");
+        file.appendRecord(r);
+    }
+    file.close();
+    const SheetStock s5163 = *findStock("5163");
+    const auto positionsOf = [&](const Document& doc, const std::string& suffix) {
+        std::vector<int> found;
+        for (const Placement& p : doc.placements) {
+            for (int n = 1; n <= static_cast<int>(doc.stock.labels.size()); ++n) {
+                const RectPt l = doc.stock.labels[static_cast<std::size_t>(n - 1)];
+                const double x = p.x + kPrintableOffsetX, y = p.y + kPrintableOffsetY;
+                if (x > l.x && x < l.right() && y > l.y && y < l.bottom() &&
+                    p.text.ends_with(suffix))
+                    found.push_back(n + 100 * p.page);
+            }
+        }
+        return found;
+    };
+    const std::string contacts = (dir / "c.DAT").string();
+    const std::string used = "Varnel/Used Label Positions/Avery 5163";
+    ASSERT_EQ(
+        run({"labels", contacts, "--stock", "5163", "--start", "3", "--printer", "Office Laser"})
+            .code,
+        Success);
+    EXPECT_EQ(positionsOf(printed(), "Moss"), (std::vector<int>{3, 4, 5, 6}));
+    EXPECT_EQ(settings.settings[used], "3-6");
+    ASSERT_EQ(
+        run({"labels", contacts, "--stock", "5163", "--start", "next", "--printer", "Office Laser"})
+            .code,
+        Success);
+    // 7 to 10: the sheet's last label is used, and 1 and 2 were skipped.
+    EXPECT_EQ(positionsOf(printer.documents.back(), "Moss"), (std::vector<int>{7, 8, 9, 10}));
+    EXPECT_EQ(settings.settings[used], "3-10");
+    ASSERT_EQ(
+        run({"labels", contacts, "--stock", "5163", "--start", "9", "--printer", "Office Laser"})
+            .code,
+        Success);
+    EXPECT_EQ(positionsOf(printer.documents.back(), "Moss"), (std::vector<int>{9, 10, 101, 102}));
+    EXPECT_EQ(settings.settings[used], "1-2");
+    printer.device = std::string(kPdfDeviceName);
+    ASSERT_EQ(run({"labels", contacts, "--stock", "5163", "--start", "next", "-o", "l.pdf"}).code,
+              Success);
+    EXPECT_EQ(positionsOf(printer.documents.back(), "Moss"), (std::vector<int>{3, 4, 5, 6}));
+    EXPECT_EQ(settings.settings[used], "1-2");
+
+    // Return labels on 5195 fill the sheet from the next free label.
+    printer.device = "Office Laser";
+    settings.settings["Varnel/Used Label Positions/Avery 5195"] = "1-41";
+    ASSERT_EQ(run({"return-labels", "--line", "Ann Moss", "--stock", "5195", "--start", "next",
+                   "--printer", "Office Laser"})
+                  .code,
+              Success);
+    const std::vector<int> returns = positionsOf(printer.documents.back(), "Moss");
+    ASSERT_EQ(returns.size(), 19u);
+    EXPECT_EQ(returns.front(), 42);
+    EXPECT_EQ(returns.back(), 60);
+    EXPECT_EQ(settings.settings["Varnel/Used Label Positions/Avery 5195"], "");
+    const Outcome bad =
+        run({"labels", contacts, "--stock", "5163", "--start", "11", "-o", "l.pdf"});
+    EXPECT_EQ(bad.code, Usage);
+    EXPECT_NE(bad.err.find("--start takes a label position from 1 to 10, or next"),
+              std::string::npos)
+        << bad.err;
 }
 
 TEST_F(PrintWords, AJobThePrintSystemRefusesFailsTheWordAndTheWindowSaysSo) {

@@ -416,7 +416,9 @@ TEST_F(ListWindow, PasteOfAnyTextNeverBreaksTheList) {
     item("mnuPrint")->trigger();
     ASSERT_EQ(printer.documents.size(), 2u);
     EXPECT_GT(printer.documents[1].pageCount, 100);
-    EXPECT_TRUE(dialogs.log.empty());
+    // Only the labels' start position was asked for.
+    ASSERT_EQ(dialogs.log.size(), 1u);
+    EXPECT_EQ(dialogs.log[0].title, "Label position reading L to R");
     // A line with eight pieces has no column for the last one; the table shows
     // the rest of the line in its last column.
     dialogs.clipboard = "1\t2\t3\t4\t5\t6\t7\t8";
