@@ -34,19 +34,19 @@ const std::vector<Command>& commands() {
         {"labels",
          "[CONTACTS.DAT] [--search FIELD=TEXT] [--sort first|last] [--bold] [--italic] "
          "[--home-country CODE] [--mail-ready] [--start N] (-o OUT.pdf | --printer NAME)",
-         "labels for the listed contacts, 30 to a sheet (Avery 5160)", runLabels},
+         "labels for the listed contacts, 30 to a sheet (Avery 5160)", runLabels, true},
         {"label",
          "--line TEXT... --position N|N-M [--centered] [--bold] [--italic] [--mail-ready] "
          "(-o OUT.pdf | --printer NAME)",
-         "the typed lines on label positions N to M of a 30-label sheet", runLabel},
+         "the typed lines on label positions N to M of a 30-label sheet", runLabel, true},
         {"envelope",
          "--line TEXT... --size 10|6-3/4|A2|A7|A8|A10 [--bold|--large] [--mail-ready] "
          "(-o OUT.pdf | --printer NAME)",
-         "the typed lines on an envelope", runEnvelope},
+         "the typed lines on an envelope", runEnvelope, true},
         {"return-labels", "--line TEXT... [--start N] (-o OUT.pdf | --printer NAME)",
-         "80 return-address labels of up to 3 lines (Avery 5167)", runReturnLabels},
+         "80 return-address labels of up to 3 lines (Avery 5167)", runReturnLabels, true},
         {"test-page", "--stock 5160|5167 (-o OUT.pdf | --printer NAME)",
-         "the alignment page: label outlines, corner crosses and rulers", runTestPage},
+         "the alignment page: label outlines, corner crosses and rulers", runTestPage, true},
     };
     return all;
 }
@@ -62,6 +62,14 @@ void printHelp(std::ostream& out) {
 }
 
 }  // namespace
+
+bool wordPrints(const Args& args) {
+    if (args.empty()) return false;
+    for (const Command& c : commands()) {
+        if (args.front() == c.word) return c.prints;
+    }
+    return false;
+}
 
 int runCommandLine(const Args& args, CommandEnv& env) {
     if (args.empty()) return usageError(env, "", "no command");
