@@ -4,6 +4,7 @@
 // import window and the command line's `import` both stand on it.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,20 @@ struct ImportReport {
 ImportReport importContacts(ContactFile& file, const std::filesystem::path& source,
                             bool remindersOn, bool dryRun = false,
                             std::string_view homeCountry = "US");
+
+// Takes the report's lines as they are found, in file order, in place of its
+// lists notAdded and notes: an import of millions of lines then holds none.
+struct ImportLines {
+    std::function<void(const std::string&)> notAdded;
+    std::function<void(const std::string&)> note;
+};
+
+// importContacts, the lines given to `lines` (those it has no function for
+// kept in the report) and the source read `pieceBytes` at a time.
+ImportReport importContacts(ContactFile& file, const std::filesystem::path& source,
+                            bool remindersOn, bool dryRun, std::string_view homeCountry,
+                            const ImportLines& lines,
+                            std::size_t pieceBytes = std::size_t{1} << 20);
 
 // "imported 3, duplicates 1, skipped 0"
 std::string importSummary(const ImportReport& report);
