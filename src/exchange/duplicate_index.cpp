@@ -53,23 +53,21 @@ bool matchesRecord(const ContactRecord& record, std::string_view firstName,
 
 void DuplicateIndex::KeyTable::add(std::uint64_t hash, std::int32_t record) {
     Part& part = parts_[partOf(hash)];
-    // At most three quarters full: a search then ends within a few slots.
-    if ((part.used + 1) * 4 > part.slots.size() * 3) {
-        std::vector<Slot> old(std::max<std::size_t>(part.slots.size() * 2, 16));
+    const auto put = [](std::vector<Slot>& slots, const Slot& slot) {
+        const std::size_t size = slots.size();
+        std::size_t at = placeOf(slot.tag, size);
+        while (slots[at].record != 0) at = at + 1 == size ? 0 : at + 1;
+        slots[at] = slot;
+    };
+    // At most four fifths full: a search then ends within a few slots.
+    if ((part.used + 1) * 5 > part.slots.size() * 4) {
+        std::vector<Slot> old(std::max<std::size_t>(part.slots.size() * 3 / 2, 16));
         old.swap(part.slots);
-        const std::size_t mask = part.slots.size() - 1;
         for (const Slot& s : old) {
-            if (s.record == 0) continue;
-            std::size_t at = s.tag & mask;
-            while (part.slots[at].record != 0) at = (at + 1) & mask;
-            part.slots[at] = s;
+            if (s.record != 0) put(part.slots, s);
         }
     }
-    const std::uint32_t tag = tagOf(hash);
-    const std::size_t mask = part.slots.size() - 1;
-    std::size_t at = tag & mask;
-    while (part.slots[at].record != 0) at = (at + 1) & mask;
-    part.slots[at] = Slot{tag, record};
+    put(part.slots, Slot{tagOf(hash), record});
     ++part.used;
 }
 

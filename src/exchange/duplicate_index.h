@@ -40,8 +40,9 @@ public:
     std::size_t size() const { return size_; }
 
     // Record numbers by key hash in 8 bytes a key: an import of two million
-    // contacts holds four million keys in about 50 MB. It grows in 256 parts,
-    // one at a time, so a growth never holds two copies of it. 40 bits of the
+    // contacts holds four million keys in about 45 MB. It grows in 256 parts,
+    // one at a time and by half its size, so a growth never holds two copies
+    // of it and it stays from 53% to 80% full. 40 bits of the
     // hash are kept, so different keys may meet: every record with the same
     // bits is given, in the order added.
     class KeyTable {
@@ -53,9 +54,10 @@ public:
             const Part& part = parts_[partOf(hash)];
             if (part.slots.empty()) return 0;
             const std::uint32_t tag = tagOf(hash);
-            const std::size_t mask = part.slots.size() - 1;
+            const std::size_t size = part.slots.size();
             std::int32_t found = 0;
-            for (std::size_t at = tag & mask; part.slots[at].record != 0; at = (at + 1) & mask) {
+            for (std::size_t at = placeOf(tag, size); part.slots[at].record != 0;
+                 at = at + 1 == size ? 0 : at + 1) {
                 const Slot& s = part.slots[at];
                 if (s.tag == tag && (found == 0 || s.record < found) && accept(s.record)) {
                     found = s.record;
@@ -74,10 +76,14 @@ public:
             std::size_t used = 0;
         };
         static constexpr std::size_t kParts = 256;
-        // Bits 32-39 of the hash choose the part; the low 32 are the tag, and
-        // its low bits the place.
+        // Bits 32-39 of the hash choose the part; the low 32 are the tag,
+        // which gives the place.
         static std::size_t partOf(std::uint64_t h) { return (h >> 32) & (kParts - 1); }
         static std::uint32_t tagOf(std::uint64_t h) { return static_cast<std::uint32_t>(h); }
+        // The tag scaled to the part's size, which then need not be a power of two.
+        static std::size_t placeOf(std::uint32_t tag, std::size_t size) {
+            return static_cast<std::size_t>((std::uint64_t{tag} * size) >> 32);
+        }
         std::array<Part, kParts> parts_;
     };
 
