@@ -35,8 +35,11 @@ constexpr Field kImportedFields[] = {
 
 // A record field is one line: a line break inside a value becomes a space, so
 // the contact's lines, printouts and exports stay whole.
+// (Plain loops here: find_first_of would search its set once per character,
+// for every value of every contact.)
 std::string oneLine(const std::string& value) {
-    if (value.find_first_of("\r\n") == std::string::npos) return value;
+    if (std::none_of(value.begin(), value.end(), [](char c) { return c == '\r' || c == '\n'; }))
+        return value;
     std::string out;
     out.reserve(value.size());
     for (std::size_t i = 0; i < value.size(); ++i) {
@@ -252,6 +255,8 @@ public:
         const std::string who = where + ": " + described(record) + ": ";
         for (const std::string& n : values.placeNotes) note(who + n);
         for (Field f : kImportedFields) {
+            // One line and without leading spaces, a value is never longer.
+            if (values[f].size() <= layoutOf(f).width) continue;
             const std::string whole = oneLine(values[f]);
             const std::string_view value = trimLeadingSpaces(whole);
             if (value.size() <= layoutOf(f).width) continue;
@@ -326,7 +331,9 @@ private:
 
 bool isBlank(const std::vector<std::string>& fields) {
     for (const std::string& f : fields) {
-        if (f.find_first_not_of(" \t\r\n") != std::string::npos) return false;
+        for (char c : f) {
+            if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return false;
+        }
     }
     return true;
 }
@@ -365,8 +372,10 @@ public:
     MoreText replay() {
         return [this, at = std::size_t{0}](std::string& out) mutable {
             if (at == head_.size() && !extend()) return false;
-            out.append(head_, at);
-            at = head_.size();
+            // A piece at a time: a look at 20 lines copies little more than those.
+            const std::size_t n = std::min(head_.size() - at, kImportPieceBytes);
+            out.append(head_, at, n);
+            at += n;
             return true;
         };
     }

@@ -37,7 +37,10 @@ struct ImportReport {
 // Appends every new contact of `source` to `file` (nothing when `dryRun`).
 // `remindersOn` is written into each record's BdayReminder; a contact with no
 // country is read by the rules of `homeCountry`. Raises RunError when a file
-// cannot be read or written; records appended before stay.
+// cannot be read or written; records appended before stay. The source is
+// read a piece at a time and the contacts appended a batch at a time, so
+// memory does not grow with the source, but for the index of duplicates
+// (some 30 bytes a contact) and the report's lists.
 ImportReport importContacts(ContactFile& file, const std::filesystem::path& source,
                             bool remindersOn, bool dryRun = false,
                             std::string_view homeCountry = "US");

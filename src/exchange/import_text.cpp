@@ -267,12 +267,15 @@ bool ImportTextReader::read(std::string& out) {
     const std::size_t before = out.size();
     while (out.size() == before) {
         if (ended_) return false;
+        // A small file needs no buffer of a whole piece; one that grows is read on.
+        const std::size_t want = static_cast<std::size_t>(
+            std::min<std::uint64_t>(pieceBytes_, size_ > offset_ ? size_ - offset_ + 1 : 4096));
         const std::size_t held = carry_.size();
-        carry_.resize(held + pieceBytes_);
-        const std::size_t got = bytesAt(offset_, carry_.data() + held, pieceBytes_);
+        carry_.resize(held + want);
+        const std::size_t got = bytesAt(offset_, carry_.data() + held, want);
         carry_.resize(held + got);
         offset_ += got;
-        ended_ = got < pieceBytes_;
+        ended_ = got < want;
         if (mode_ == Mode::Lines) {
             decodeLines(out, ended_);
         } else {

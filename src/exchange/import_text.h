@@ -40,8 +40,9 @@ void checkImportSource(const std::filesystem::path& path);
 // quarter of the lines mean binary.
 ImportText decodeImportText(const std::string& bytes);
 
-// How much of the source an import reads at a time.
-inline constexpr std::size_t kImportPieceBytes = std::size_t{1} << 20;
+// How much of the source an import reads at a time: below the size from
+// which the C library maps every allocation afresh, so the buffers are reused.
+inline constexpr std::size_t kImportPieceBytes = std::size_t{64} << 10;
 
 // Appends the next piece of text to its argument; false, appending nothing,
 // when all was given.
