@@ -426,6 +426,12 @@ private:
     // Where the line from pos_ ends and the next begins, holding more text
     // until both are known; false at the end of the text.
     bool whole(std::size_t& end, std::size_t& after) {
+        // A line is looked at up to three times (atEnd, peek, next): found once.
+        if (foundAt_ == pos_) {
+            end = foundEnd_;
+            after = foundAfter_;
+            return true;
+        }
         for (std::size_t from = pos_;;) {
             // A plain loop: find_first_of would search its set once per character.
             end = from;
@@ -436,6 +442,9 @@ private:
                 after = end;
                 if (after < text_.size() && text_[after] == '\r') ++after;
                 if (after < text_.size() && text_[after] == '\n') ++after;
+                foundAt_ = pos_;
+                foundEnd_ = end;
+                foundAfter_ = after;
                 return true;
             }
             from = end - pos_;
@@ -445,6 +454,7 @@ private:
     }
 
     void fill() {
+        foundAt_ = std::string::npos;
         held_.erase(0, pos_);
         pos_ = 0;
         const std::size_t goal = held_.size() * 2 + 1;
@@ -463,6 +473,9 @@ private:
     std::size_t pos_ = 0;
     bool ended_ = false;
     std::size_t number_ = 0;
+    std::size_t foundAt_ = std::string::npos;  // the line last found: where it starts,
+    std::size_t foundEnd_ = 0;                 // ends,
+    std::size_t foundAfter_ = 0;               // and where the next begins
 };
 
 VCardReader::VCardReader(MoreText more) : lines_(std::make_unique<Lines>(std::move(more))) {}
