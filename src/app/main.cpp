@@ -50,12 +50,12 @@ int runCommandLine(int argc, char** argv) {
         varnel::applyProgramNames();
     }
 
-    varnel::QtDialogs settings;  // its settings store only: a command shows no box
+    // Its settings store only (Qt's core part): a command shows no box.
+    varnel::QtDialogs settings;
     const std::filesystem::path folder = varnel::programFolder();
     if (const std::string moved = varnel::adoptBuildFolderFiles(folder); !moved.empty())
         std::cerr << "varnel: " << moved << '\n';
-    varnel::cli::CommandEnv env{std::cout, std::cerr, folder, makePrinter,
-                                prints ? &settings : nullptr};
+    varnel::cli::CommandEnv env{std::cout, std::cerr, folder, makePrinter, &settings};
     return varnel::cli::runCommandLine(args, env);
 }
 

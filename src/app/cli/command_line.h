@@ -46,7 +46,8 @@ using Args = std::vector<std::string>;
 int runCommandLine(const Args& args, CommandEnv& env);
 
 // True when the command word of `args` prints, and so needs a printer
-// (env.makePrinter) and the settings store; the other words need neither.
+// (env.makePrinter) and with it Qt's fonts and painting; the other words
+// need neither.
 bool wordPrints(const Args& args);
 
 }  // namespace cli
