@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QPrinterInfo>
 #include <iostream>
+#include <memory>
 
 #include "app/cli/command_line.h"
 #include "app/gui/desktop_identity.h"
@@ -28,24 +29,33 @@ std::unique_ptr<varnel::Printer> makePrinter(const varnel::cli::PrintTarget& tar
     return printer;
 }
 
-// A command word runs without a window; Qt is there only for printing and the
-// program folder, on the offscreen platform unless the caller chose one.
+// A command word runs without a window. Only the printing words need Qt's
+// GUI part (fonts, painting, the offscreen platform unless the caller chose
+// one); the others start without it, in a fraction of the time.
 int runCommandLine(int argc, char** argv) {
     // Qt's own warnings (a missing runtime folder, font fallbacks) are no
     // business of a script reading stderr.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
         if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << text.toStdString() << '\n';
     });
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    varnel::applyDesktopIdentity();
+    varnel::cli::Args args(argv + 1, argv + argc);
+    const bool prints = varnel::cli::wordPrints(args);
+    std::unique_ptr<QCoreApplication> app;
+    if (prints) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+        varnel::applyDesktopIdentity();
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+        varnel::applyProgramNames();
+    }
 
-    varnel::QtDialogs settings;  // its settings store only: a command shows no box
+    // Its settings store only (Qt's core part): a command shows no box.
+    varnel::QtDialogs settings;
     const std::filesystem::path folder = varnel::programFolder();
     if (const std::string moved = varnel::adoptBuildFolderFiles(folder); !moved.empty())
         std::cerr << "varnel: " << moved << '\n';
     varnel::cli::CommandEnv env{std::cout, std::cerr, folder, makePrinter, &settings};
-    varnel::cli::Args args(argv + 1, argv + argc);
     return varnel::cli::runCommandLine(args, env);
 }
 

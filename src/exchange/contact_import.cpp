@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/contact_import.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
+#include <cerrno>
 
 #include "exchange/contact_export.h"
 #include "exchange/csv_reader.h"
@@ -30,8 +35,11 @@ constexpr Field kImportedFields[] = {
 
 // A record field is one line: a line break inside a value becomes a space, so
 // the contact's lines, printouts and exports stay whole.
+// (Plain loops here: find_first_of would search its set once per character,
+// for every value of every contact.)
 std::string oneLine(const std::string& value) {
-    if (value.find_first_of("\r\n") == std::string::npos) return value;
+    if (std::none_of(value.begin(), value.end(), [](char c) { return c == '\r' || c == '\n'; }))
+        return value;
     std::string out;
     out.reserve(value.size());
     for (std::size_t i = 0; i < value.size(); ++i) {
@@ -68,11 +76,149 @@ std::string described(const ContactRecord& r) {
     return text;
 }
 
+// N of a report line "Line N: ...".
+std::size_t lineOf(std::string_view reportLine) {
+    std::size_t n = 0;
+    for (std::size_t i = 5; i < reportLine.size() && reportLine[i] >= '0' && reportLine[i] <= '9';
+         ++i) {
+        n = n * 10 + static_cast<std::size_t>(reportLine[i] - '0');
+    }
+    return n;
+}
+
+// The contacts an import adds, in order: appended to the contact file
+// kBatch at a time (one write each), or, in a dry run, to an unnamed
+// temporary file that the system removes when the program ends, however it
+// ends. Neither is held in memory beyond one batch.
+class NewRecords {
+public:
+    static constexpr std::size_t kBatch = 128;
+
+    NewRecords(ContactFile& file, bool dryRun) : file_(file), dryRun_(dryRun) {
+        onFile_ = file.recordCount();
+        pending_.reserve(kBatch * ContactRecord::Size);
+    }
+    ~NewRecords() {
+        if (spill_ >= 0) ::close(spill_);
+    }
+    NewRecords(const NewRecords&) = delete;
+    NewRecords& operator=(const NewRecords&) = delete;
+
+    // Records of the file before the import.
+    std::int32_t onFile() const { return onFile_; }
+
+    void add(const ContactRecord& record) {
+        pending_.append(record.data(), ContactRecord::Size);
+        if (pending_.size() >= kBatch * ContactRecord::Size) flush();
+    }
+
+    // The i-th record added (from 0).
+    ContactRecord get(std::int32_t i) const {
+        if (i >= written_) {
+            const std::size_t at = static_cast<std::size_t>(i - written_) * ContactRecord::Size;
+            return ContactRecord::fromBytes(pending_.data() + at);
+        }
+        if (!dryRun_) return file_.readRecord(onFile_ + 1 + i);
+        if (i < spilled_) {
+            std::array<char, ContactRecord::Size> bytes;
+            const off_t at = static_cast<off_t>(i) * static_cast<off_t>(ContactRecord::Size);
+            std::size_t got = 0;
+            while (got < bytes.size()) {
+                const ssize_t n = ::pread(spill_, bytes.data() + got, bytes.size() - got,
+                                          at + static_cast<off_t>(got));
+                if (n < 0 && errno == EINTR) continue;
+                if (n <= 0) throw RunError(RunError::DeviceIoError);
+                got += static_cast<std::size_t>(n);
+            }
+            return ContactRecord::fromBytes(bytes.data());
+        }
+        const std::size_t at = static_cast<std::size_t>(i - spilled_) * ContactRecord::Size;
+        return ContactRecord::fromBytes(memory_.data() + at);
+    }
+
+    // Raises the error of a failed append, saying how many went in before it.
+    void flush() {
+        if (pending_.empty()) return;
+        const auto count = static_cast<std::int32_t>(pending_.size() / ContactRecord::Size);
+        if (dryRun_) {
+            spill();
+        } else {
+            std::int32_t appended = 0;
+            try {
+                file_.appendRecords(pending_, appended);
+            } catch (const RunError& e) {
+                written_ += appended;
+                pending_.clear();
+                failed_ = true;
+                const std::int32_t n = written_;
+                throw RunError(e.number(), e.description() + "; " + std::to_string(n) +
+                                               (n == 1 ? " contact was" : " contacts were") +
+                                               " added before it");
+            }
+        }
+        written_ += count;
+        pending_.clear();
+    }
+
+    // After another error: what was read before it goes in all the same.
+    void flushAfterError() noexcept {
+        if (failed_) return;
+        try {
+            flush();
+        } catch (const RunError&) {
+        }
+    }
+
+private:
+    void spill() {
+        if (spill_ < 0 && !noSpill_) {
+            std::string name =
+                (std::filesystem::temp_directory_path() / "varnel-dry-run-XXXXXX").string();
+            spill_ = ::mkostemp(name.data(), O_CLOEXEC);
+            if (spill_ >= 0) ::unlink(name.c_str());
+            noSpill_ = spill_ < 0;
+        }
+        if (spill_ >= 0 && memory_.empty()) {
+            const off_t at = static_cast<off_t>(spilled_) * static_cast<off_t>(ContactRecord::Size);
+            std::size_t put = 0;
+            while (put < pending_.size()) {
+                const ssize_t n = ::pwrite(spill_, pending_.data() + put, pending_.size() - put,
+                                           at + static_cast<off_t>(put));
+                if (n < 0 && errno == EINTR) continue;
+                if (n <= 0) break;
+                put += static_cast<std::size_t>(n);
+            }
+            if (put == pending_.size()) {
+                spilled_ += static_cast<std::int32_t>(pending_.size() / ContactRecord::Size);
+                return;
+            }
+        }
+        // No room for a temporary file: the rest is held in memory.
+        memory_ += pending_;
+    }
+
+    ContactFile& file_;
+    bool dryRun_;
+    bool failed_ = false;
+    std::int32_t onFile_ = 0;
+    std::int32_t written_ = 0;  // added and written (or spilled, or held)
+    std::string pending_;
+    int spill_ = -1;
+    bool noSpill_ = false;
+    std::int32_t spilled_ = 0;
+    std::string memory_;
+};
+
 class Importer {
 public:
-    Importer(ContactFile& file, bool remindersOn, bool dryRun, std::string_view homeCountry)
-        : homeCountry(homeCountry), file_(file), remindersOn_(remindersOn), dryRun_(dryRun) {
-        next_ = file.recordCount() + 1;
+    Importer(ContactFile& file, bool remindersOn, bool dryRun, std::string_view homeCountry,
+             const ImportLines& lines)
+        : homeCountry(homeCountry),
+          file_(file),
+          remindersOn_(remindersOn),
+          lines_(lines),
+          added_(file, dryRun) {
+        next_ = added_.onFile() + 1;
         index_ = DuplicateIndex(file, next_ - 1);
     }
 
@@ -91,49 +237,56 @@ public:
         if (first.empty() && last.empty() && !company.empty()) {
             record.set(Field::IncludeCompany, "1");
         }
-        if (std::int32_t k = index_.duplicateOf(first, last, email, company);
-            k > 0 && matchesRecord(known(k), first, last, email, company)) {
+        if (std::int32_t k = index_.confirmedDuplicateOf(
+                first, last, email, company, [this](std::int32_t n) { return known(n); });
+            k > 0) {
             ++report.duplicates;
-            report.notAdded.push_back(where + ": " + described(record) + ": duplicate of record " +
-                                      std::to_string(k) + " (" + described(known(k)) + ")");
+            notAdded(where + ": " + described(record) + ": duplicate of record " +
+                     std::to_string(k) + " (" + described(known(k)) + ")");
             return;
         }
-        if (!dryRun_) append(record);
+        added_.add(record);
         index_.add(record, next_);
-        if (dryRun_) added_.push_back(record);
         ++next_;
         ++report.imported;
         if (values.namesTransliterated()) {
-            report.notes.push_back(where + ": " + values.originalName() + " stored as " +
-                                   shownName(record));
+            note(where + ": " + values.originalName() + " stored as " + shownName(record));
         }
         const std::string who = where + ": " + described(record) + ": ";
-        for (const std::string& note : values.placeNotes) report.notes.push_back(who + note);
+        for (const std::string& n : values.placeNotes) note(who + n);
         for (Field f : kImportedFields) {
+            // One line and without leading spaces, a value is never longer.
+            if (values[f].size() <= layoutOf(f).width) continue;
             const std::string whole = oneLine(values[f]);
             const std::string_view value = trimLeadingSpaces(whole);
             if (value.size() <= layoutOf(f).width) continue;
-            report.notes.push_back(who + fieldName(f) + " \"" + cp1252ToUtf8(value) +
-                                   "\" cut to \"" + cp1252ToUtf8(record.get(f)) + "\"");
-        }
-    }
-
-    // A failed append says how far the import got: those contacts stay.
-    void append(const ContactRecord& record) {
-        try {
-            file_.appendRecord(record);
-        } catch (const RunError& e) {
-            const std::int32_t n = report.imported;
-            throw RunError(e.number(), e.description() + "; " + std::to_string(n) +
-                                           (n == 1 ? " contact was" : " contacts were") +
-                                           " added before it");
+            note(who + fieldName(f) + " \"" + cp1252ToUtf8(value) + "\" cut to \"" +
+                 cp1252ToUtf8(record.get(f)) + "\"");
         }
     }
 
     void skip(const std::string& line) {
         ++report.skipped;
-        report.notAdded.push_back(line);
+        notAdded(line);
     }
+
+    void note(const std::string& line) {
+        if (lines_.note) {
+            lines_.note(line);
+        } else {
+            report.notes.push_back(line);
+        }
+    }
+
+    // Lines emptied for a zero byte, told among the others in line order.
+    void setNulLines(const std::vector<std::size_t>& lines) { nulLines_ = lines; }
+
+    // The end of the source: the last batch goes in, the last lines are told.
+    void finish() {
+        added_.flush();
+        tellNulLines(SIZE_MAX);
+    }
+    void flushAfterError() noexcept { added_.flushAfterError(); }
 
     ImportReport report;
     // Line breaks that the file escaped belong to the value (the text export's).
@@ -141,24 +294,46 @@ public:
     std::string homeCountry;
 
 private:
+    void notAdded(const std::string& line) {
+        tellNulLines(lineOf(line));
+        tell(line);
+    }
+    void tell(const std::string& line) {
+        if (lines_.notAdded) {
+            lines_.notAdded(line);
+        } else {
+            report.notAdded.push_back(line);
+        }
+    }
+    void tellNulLines(std::size_t upTo) {
+        for (; nextNul_ < nulLines_.size() && nulLines_[nextNul_] <= upTo; ++nextNul_) {
+            ++report.skipped;
+            tell("Line " + std::to_string(nulLines_[nextNul_]) +
+                 ": a zero byte; the line was not read");
+        }
+    }
+
     // Record k as it is, or will be, on file.
     ContactRecord known(std::int32_t k) const {
-        const std::int32_t onFile = next_ - 1 - static_cast<std::int32_t>(added_.size());
-        if (k > onFile) return added_[static_cast<std::size_t>(k - onFile - 1)];
+        if (k > added_.onFile()) return added_.get(k - added_.onFile() - 1);
         return file_.readRecord(k);
     }
 
     ContactFile& file_;
     bool remindersOn_;
-    bool dryRun_;
+    const ImportLines& lines_;
     std::int32_t next_ = 1;
     DuplicateIndex index_;
-    std::vector<ContactRecord> added_;  // what a dry run would have appended
+    NewRecords added_;
+    std::vector<std::size_t> nulLines_;
+    std::size_t nextNul_ = 0;
 };
 
 bool isBlank(const std::vector<std::string>& fields) {
     for (const std::string& f : fields) {
-        if (f.find_first_not_of(" \t\r\n") != std::string::npos) return false;
+        for (char c : f) {
+            if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return false;
+        }
     }
     return true;
 }
@@ -171,8 +346,64 @@ bool sameFields(const std::vector<std::string>& a, const std::vector<std::string
     return true;
 }
 
-void importVCards(std::string_view text, Importer& importer) {
-    for (const VCard& card : readVCards(text)) {
+// The decoded source with its beginning kept: looked at first (which kind
+// of file, which separator, where the header is), then read from the start.
+class SourceText {
+public:
+    explicit SourceText(ImportTextReader& reader) : reader_(reader) {}
+
+    // The beginning, at least `n` characters of it when the text has them.
+    std::string_view head(std::size_t n) {
+        while (head_.size() < n && extend()) {
+        }
+        return head_;
+    }
+    // The beginning up to its first character that is not blank, and `n` more.
+    std::string_view headPastBlanks(std::size_t n) {
+        for (;;) {
+            const std::size_t at = head_.find_first_not_of(" \t\r\n");
+            if (at != std::string::npos && head_.size() >= at + n) break;
+            if (!extend()) break;
+        }
+        return head_;
+    }
+    // The text from the start for a look that may read further: what it
+    // reads is kept for the next.
+    MoreText replay() {
+        return [this, at = std::size_t{0}](std::string& out) mutable {
+            if (at == head_.size() && !extend()) return false;
+            // A piece at a time: a look at 20 lines copies little more than those.
+            const std::size_t n = std::min(head_.size() - at, kImportPieceBytes);
+            out.append(head_, at, n);
+            at += n;
+            return true;
+        };
+    }
+    // The text from the start, for the one reading: the beginning is given up.
+    MoreText take() {
+        return [this, given = false](std::string& out) mutable {
+            if (!given) {
+                given = true;
+                if (!head_.empty()) {
+                    out += head_;
+                    std::string().swap(head_);
+                    return true;
+                }
+            }
+            return reader_.read(out);
+        };
+    }
+
+private:
+    bool extend() { return reader_.read(head_); }
+
+    ImportTextReader& reader_;
+    std::string head_;
+};
+
+void importVCards(MoreText text, Importer& importer) {
+    VCardReader reader(std::move(text));
+    for (VCard card; reader.next(card);) {
         const std::string where = "Line " + std::to_string(card.line);
         if (!card.complete) {
             importer.skip(where + ": vCard without END:VCARD, not read");
@@ -208,16 +439,30 @@ bool looksLikeTextExport(std::string_view utf8) {
            utf8.starts_with(exportHeader(ExportFormat::Text) + "\n");
 }
 
-void importTextExport(std::string_view text, Importer& importer) {
+void importTextExport(const MoreText& more, Importer& importer) {
     const ImportLayout layout =
         ImportLayout::recognise(textExportFields(exportHeader(ExportFormat::Text)));
     importer.keepBreaks = true;
     std::size_t number = 0;
-    for (std::size_t at = 0; at < text.size();) {
-        std::size_t end = text.find('\n', at);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(at, end - at);
+    std::string held;
+    bool ended = false;
+    std::size_t at = 0, searched = 0;
+    for (;;) {
+        std::size_t end = held.find('\n', std::max(at, searched));
+        if (end == std::string::npos) {
+            if (!ended) {
+                held.erase(0, at);
+                at = 0;
+                searched = held.size();
+                ended = !more(held);
+                continue;
+            }
+            if (at >= held.size()) break;
+            end = held.size();
+        }
+        std::string_view line(held.data() + at, end - at);
         at = end + 1;
+        searched = at;
         if (line.ends_with('\r')) line.remove_suffix(1);
         if (++number == 1 || line.empty()) continue;
         const std::string where = "Line " + std::to_string(number);
@@ -242,14 +487,14 @@ struct CsvShape {
 
 constexpr std::size_t kHeaderSearchLines = 20;
 
-CsvShape csvShape(std::string_view text, char fixed, std::size_t sepLine) {
+CsvShape csvShape(SourceText& text, char fixed, bool sepLine) {
     CsvShape best;
     const char candidates[] = {',', ';', '\t', '|'};
     for (char sep : candidates) {
         if (fixed != 0 && sep != fixed) continue;
-        CsvReader reader(text, sep);
+        CsvReader reader(text.replay(), sep);
         CsvRecord record;
-        if (sepLine != 0) reader.next(record);
+        if (sepLine) reader.next(record);
         for (std::size_t i = 0; i < kHeaderSearchLines && reader.next(record); ++i) {
             if (isBlank(record.fields)) continue;
             const ImportLayout layout = ImportLayout::recognise(record.fields);
@@ -262,17 +507,25 @@ CsvShape csvShape(std::string_view text, char fixed, std::size_t sepLine) {
     return best;
 }
 
-bool importCsv(std::string_view text, Importer& importer) {
+bool importCsv(SourceText& text, Importer& importer) {
     std::size_t sepLineEnd = 0;
-    const char fixed = excelSeparatorLine(text, sepLineEnd);
-    const CsvShape shape = csvShape(text, fixed, sepLineEnd);
+    // "sep=" and its character, blanks, more of it, and the line break.
+    std::string_view start = text.head(64);
+    char fixed = excelSeparatorLine(start, sepLineEnd);
+    if (fixed != 0 && sepLineEnd == start.size()) {
+        // The line may go on past what was looked at.
+        start = text.head(start.size() + 4096);
+        sepLineEnd = 0;
+        fixed = excelSeparatorLine(start, sepLineEnd);
+    }
+    const CsvShape shape = csvShape(text, fixed, sepLineEnd != 0);
     if (shape.known == 0) {
         importer.report.reason = "No header row: none of the first " +
                                  std::to_string(kHeaderSearchLines) +
                                  " lines names a name, company or e-mail column.";
         return false;
     }
-    CsvReader reader(text, shape.separator);
+    CsvReader reader(text.take(), shape.separator);
     CsvRecord header;
     if (sepLineEnd != 0) reader.next(header);
     for (std::size_t i = 0; i <= shape.skipped; ++i) reader.next(header);
@@ -283,9 +536,7 @@ bool importCsv(std::string_view text, Importer& importer) {
         if (isBlank(record.fields) || sameFields(record.fields, header.fields)) continue;
         const std::string where = "Line " + std::to_string(record.line);
         if (record.unclosedQuote) {
-            importer.report.notes.push_back(where +
-                                            ": a quote is never closed; the line was read as it "
-                                            "stands");
+            importer.note(where + ": a quote is never closed; the line was read as it stands");
         }
         for (std::string& field : record.fields) field = withoutFormulaGuard(std::move(field));
         ImportValues values;
@@ -302,49 +553,44 @@ bool importCsv(std::string_view text, Importer& importer) {
     return true;
 }
 
-// N of a report line "Line N: ...".
-std::size_t lineOf(std::string_view reportLine) {
-    std::size_t n = 0;
-    for (std::size_t i = 5; i < reportLine.size() && reportLine[i] >= '0' && reportLine[i] <= '9';
-         ++i) {
-        n = n * 10 + static_cast<std::size_t>(reportLine[i] - '0');
-    }
-    return n;
-}
-
 }  // namespace
 
 ImportReport importContacts(ContactFile& file, const std::filesystem::path& source,
                             bool remindersOn, bool dryRun, std::string_view homeCountry) {
+    return importContacts(file, source, remindersOn, dryRun, homeCountry, ImportLines{});
+}
+
+ImportReport importContacts(ContactFile& file, const std::filesystem::path& source,
+                            bool remindersOn, bool dryRun, std::string_view homeCountry,
+                            const ImportLines& lines, std::size_t pieceBytes) {
     if (!file.isOpen()) throw RunError(RunError::BadFileNameOrNumber);
     if (!checkContactFile(file).contactFile) {
         throw RunError(RunError::PathFileAccessError,
                        file.path().filename().string() + " is not a Varnel contact file");
     }
-    const std::string bytes = readWholeFile(source);
-    if (bytes.empty()) throw RunError(RunError::InputPastEndOfFile);
-    const ImportText text = decodeImportText(bytes);
-    if (text.binary) {
+    ImportTextReader reader(source, pieceBytes);
+    if (reader.empty()) throw RunError(RunError::InputPastEndOfFile);
+    if (reader.binary()) {
         ImportReport report;
         report.outcome = ImportReport::NotText;
         return report;
     }
-    Importer importer(file, remindersOn, dryRun, homeCountry);
-    for (std::size_t line : text.nulLines) {
-        importer.skip("Line " + std::to_string(line) + ": a zero byte; the line was not read");
-    }
-    if (looksLikeVCard(text.utf8)) {
-        importVCards(text.utf8, importer);
-    } else if (looksLikeTextExport(text.utf8)) {
-        importTextExport(text.utf8, importer);
-    } else if (!importCsv(text.utf8, importer)) {
-        importer.report.outcome = ImportReport::NotCompatible;
-    }
-    // The lines lost to a zero byte take their place among the others.
-    if (!text.nulLines.empty()) {
-        std::stable_sort(
-            importer.report.notAdded.begin(), importer.report.notAdded.end(),
-            [](const std::string& a, const std::string& b) { return lineOf(a) < lineOf(b); });
+    Importer importer(file, remindersOn, dryRun, homeCountry, lines);
+    importer.setNulLines(reader.nulLines());
+    SourceText text(reader);
+    try {
+        if (looksLikeVCard(text.headPastBlanks(11))) {
+            importVCards(text.take(), importer);
+        } else if (looksLikeTextExport(text.head(exportHeader(ExportFormat::Text).size() + 2))) {
+            importTextExport(text.take(), importer);
+        } else if (!importCsv(text, importer)) {
+            importer.report.outcome = ImportReport::NotCompatible;
+            return importer.report;
+        }
+        importer.finish();
+    } catch (...) {
+        importer.flushAfterError();
+        throw;
     }
     return importer.report;
 }

@@ -4,6 +4,7 @@
 // import window and the command line's `import` both stand on it.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,10 +37,27 @@ struct ImportReport {
 // Appends every new contact of `source` to `file` (nothing when `dryRun`).
 // `remindersOn` is written into each record's BdayReminder; a contact with no
 // country is read by the rules of `homeCountry`. Raises RunError when a file
-// cannot be read or written; records appended before stay.
+// cannot be read or written; records appended before stay. The source is
+// read a piece at a time and the contacts appended a batch at a time, so
+// memory does not grow with the source, but for the index of duplicates
+// (some 30 bytes a contact) and the report's lists.
 ImportReport importContacts(ContactFile& file, const std::filesystem::path& source,
                             bool remindersOn, bool dryRun = false,
                             std::string_view homeCountry = "US");
+
+// Takes the report's lines as they are found, in file order, in place of its
+// lists notAdded and notes: an import of millions of lines then holds none.
+struct ImportLines {
+    std::function<void(const std::string&)> notAdded;
+    std::function<void(const std::string&)> note;
+};
+
+// importContacts, the lines given to `lines` (those it has no function for
+// kept in the report) and the source read `pieceBytes` at a time.
+ImportReport importContacts(ContactFile& file, const std::filesystem::path& source,
+                            bool remindersOn, bool dryRun, std::string_view homeCountry,
+                            const ImportLines& lines,
+                            std::size_t pieceBytes = std::size_t{1} << 20);
 
 // "imported 3, duplicates 1, skipped 0"
 std::string importSummary(const ImportReport& report);

@@ -36,11 +36,14 @@ std::vector<std::string_view> splitAt(std::string_view text, char sep) {
     }
 }
 
+// Plain loops: find_first_not_of searches its set once per character, and
+// this runs for every value of every contact imported.
 std::string trimmed(std::string_view text) {
-    std::size_t b = text.find_first_not_of(" \t\r\n");
-    if (b == std::string_view::npos) return {};
-    std::size_t e = text.find_last_not_of(" \t\r\n");
-    return std::string(text.substr(b, e - b + 1));
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    std::size_t b = 0, e = text.size();
+    while (b < e && blank(text[b])) ++b;
+    while (e > b && blank(text[e - 1])) --e;
+    return std::string(text.substr(b, e - b));
 }
 
 void joinInto(std::string& out, std::string_view piece) {

@@ -45,28 +45,49 @@ char excelSeparatorLine(std::string_view text, std::size_t& lineEnd) {
     return sep;
 }
 
-bool CsvReader::next(CsvRecord& record) {
-    if (pos_ >= text_.size()) return false;
-    const std::size_t start = pos_;
-    const std::size_t startLine = line_;
-    record.line = line_;
-    record.unclosedQuote = false;
-    if (!parse(record, false)) {
-        pos_ = start;
-        line_ = startLine;
-        record.unclosedQuote = true;
-        parse(record, true);
+bool CsvReader::fill() {
+    if (ended_) return false;
+    held_.erase(0, pos_);
+    pos_ = 0;
+    const std::size_t goal = held_.size() * 2 + 1;
+    while (held_.size() < goal) {
+        if (!more_(held_)) {
+            ended_ = true;
+            break;
+        }
     }
+    text_ = held_;
     return true;
 }
 
-bool CsvReader::parse(CsvRecord& record, bool quotesAreLiteral) {
+bool CsvReader::next(CsvRecord& record) {
+    for (;;) {
+        if (pos_ >= text_.size()) {
+            if (!fill()) return false;
+            continue;
+        }
+        record.line = line_;
+        record.unclosedQuote = false;
+        Parse result = parse(record, false);
+        if (result == Parse::Unclosed) {
+            record.unclosedQuote = true;
+            result = parse(record, true);
+        }
+        if (result == Parse::Done) return true;
+        fill();
+    }
+}
+
+CsvReader::Parse CsvReader::parse(CsvRecord& record, bool quotesAreLiteral) {
     record.fields.clear();
     std::string field;
     const std::size_t n = text_.size();
+    // The end of the text held is the end of the record only at the end of all text.
+    const bool more = !ended_;
     std::size_t i = pos_;
     for (;;) {
         field.clear();
+        if (i >= n && more) return Parse::NeedMore;
         if (!quotesAreLiteral && i < n && text_[i] == '"') {
             ++i;
             std::size_t breaks = 0;
@@ -80,6 +101,7 @@ bool CsvReader::parse(CsvRecord& record, bool quotesAreLiteral) {
                 if (i >= n) break;
                 char c = text_[i];
                 if (c == '"') {
+                    if (i + 1 >= n && more) return Parse::NeedMore;
                     if (i + 1 < n && text_[i + 1] == '"') {
                         field += '"';
                         i += 2;
@@ -91,18 +113,20 @@ bool CsvReader::parse(CsvRecord& record, bool quotesAreLiteral) {
                 }
                 if (breaks++ == 0) firstBreak = field.size();
                 if (breaks > kMaxQuotedBreaks || field.size() - firstBreak > kMaxQuotedBytes) {
-                    return false;
+                    return Parse::Unclosed;
                 }
                 field += c;
                 ++i;
             }
-            if (!closed) return false;
+            if (!closed) return more ? Parse::NeedMore : Parse::Unclosed;
             // Text between the closing quote and the next separator stays with the value.
             std::size_t stop = findStop(text_, i, separator_, separator_);
+            if (stop >= n && more) return Parse::NeedMore;
             field.append(text_.substr(i, stop - i));
             i = stop;
         } else {
             std::size_t stop = findStop(text_, i, separator_, separator_);
+            if (stop >= n && more) return Parse::NeedMore;
             field.append(text_.substr(i, stop - i));
             i = stop;
         }
@@ -113,6 +137,8 @@ bool CsvReader::parse(CsvRecord& record, bool quotesAreLiteral) {
         }
         break;
     }
+    // A CR at the end of the text held may be the first half of CR LF.
+    if (i + 1 >= n && i < n && text_[i] == '\r' && more) return Parse::NeedMore;
     // Count the line breaks the record spans, then step over its end.
     for (std::size_t k = pos_; k < i; ++k) {
         if (text_[k] == '\n' || (text_[k] == '\r' && (k + 1 >= n || text_[k + 1] != '\n'))) ++line_;
@@ -123,7 +149,7 @@ bool CsvReader::parse(CsvRecord& record, bool quotesAreLiteral) {
         ++line_;
     }
     pos_ = i;
-    return true;
+    return Parse::Done;
 }
 
 }  // namespace varnel

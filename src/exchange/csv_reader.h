@@ -5,8 +5,10 @@
 // doubled quotes and line breaks. Records end at CR LF, LF or a lone CR
 // outside quotes.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace varnel {
@@ -31,8 +33,14 @@ char excelSeparatorLine(std::string_view text, std::size_t& lineEnd);
 
 class CsvReader {
 public:
+    // Appends the next piece of text to its argument; false at the end.
+    using MoreText = std::function<bool(std::string&)>;
+
+    // The whole text at once; it must outlive the reader.
     explicit CsvReader(std::string_view text, char separator = ',')
-        : text_(text), separator_(separator) {}
+        : text_(text), separator_(separator), ended_(true) {}
+    // Text that comes in pieces: only the record being read is held whole.
+    CsvReader(MoreText more, char separator) : separator_(separator), more_(std::move(more)) {}
 
     // The next record; false at the end of the text.
     bool next(CsvRecord& record);
@@ -44,13 +52,21 @@ public:
     static constexpr std::size_t kMaxQuotedBytes = std::size_t{64} * 1024;
 
 private:
-    // Parses one record from pos_; false when a quote does not close.
-    bool parse(CsvRecord& record, bool quotesAreLiteral);
+    enum class Parse { Done, Unclosed, NeedMore };
+    // Parses one record from pos_: Unclosed when a quote does not close,
+    // NeedMore when the record may go on past the text held.
+    Parse parse(CsvRecord& record, bool quotesAreLiteral);
+    // Drops what was read and holds more text: at least as much again as the
+    // record begun, so that a long record costs linear time. False at the end.
+    bool fill();
 
     std::string_view text_;
     char separator_;
     std::size_t pos_ = 0;
     std::size_t line_ = 1;
+    bool ended_ = false;
+    MoreText more_;
+    std::string held_;
 };
 
 }  // namespace varnel

@@ -144,7 +144,12 @@ Place placeOfLabel(std::string_view label) {
     return Place::Other;
 }
 
-bool hasDigit(std::string_view v) { return v.find_first_of("0123456789") != v.npos; }
+bool hasDigit(std::string_view v) {
+    for (char c : v) {
+        if (c >= '0' && c <= '9') return true;
+    }
+    return false;
+}
 
 bool confirms(Role role, std::string_view value) {
     switch (role) {

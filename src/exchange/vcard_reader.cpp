@@ -25,37 +25,6 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && upper(a) == upper(b);
 }
 
-// Physical lines, each without its line break.
-class Lines {
-public:
-    explicit Lines(std::string_view text) : text_(text) {}
-    bool next(std::string_view& line) {
-        if (pos_ >= text_.size()) return false;
-        // A plain loop: find_first_of would search its set once per character.
-        std::size_t end = pos_;
-        while (end < text_.size() && text_[end] != '\r' && text_[end] != '\n') ++end;
-        line = text_.substr(pos_, end - pos_);
-        pos_ = end;
-        if (pos_ < text_.size() && text_[pos_] == '\r') ++pos_;
-        if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
-        ++number_;
-        return true;
-    }
-    // The next line without taking it.
-    std::string_view peek() const {
-        Lines copy = *this;
-        std::string_view line;
-        return copy.next(line) ? line : std::string_view();
-    }
-    bool atEnd() const { return pos_ >= text_.size(); }
-    std::size_t number() const { return number_; }
-
-private:
-    std::string_view text_;
-    std::size_t pos_ = 0;
-    std::size_t number_ = 0;
-};
-
 struct Property {
     std::string group;
     std::string name;                // upper case
@@ -426,20 +395,109 @@ bool looksLikeVCard(std::string_view utf8) {
     return equalsIgnoringCase(utf8.substr(start, 11), "BEGIN:VCARD");
 }
 
-std::vector<VCard> readVCards(std::string_view utf8) {
-    std::vector<VCard> cards;
-    Lines lines(utf8);
+// Physical lines, each without its line break. Text that comes in pieces is
+// held from the line being read on; a line given stays valid until the next
+// call.
+class VCardReader::Lines {
+public:
+    explicit Lines(MoreText more) : more_(std::move(more)) {}
+    explicit Lines(std::string_view text) : text_(text), ended_(true) {}
+
+    bool next(std::string_view& line) {
+        std::size_t end = 0, after = 0;
+        if (!whole(end, after)) return false;
+        line = text_.substr(pos_, end - pos_);
+        pos_ = after;
+        ++number_;
+        return true;
+    }
+    // The next line without taking it.
+    std::string_view peek() {
+        std::size_t end = 0, after = 0;
+        return whole(end, after) ? text_.substr(pos_, end - pos_) : std::string_view();
+    }
+    bool atEnd() {
+        std::size_t end = 0, after = 0;
+        return !whole(end, after);
+    }
+    std::size_t number() const { return number_; }
+
+private:
+    // Where the line from pos_ ends and the next begins, holding more text
+    // until both are known; false at the end of the text.
+    bool whole(std::size_t& end, std::size_t& after) {
+        // A line is looked at up to three times (atEnd, peek, next): found once.
+        if (foundAt_ == pos_) {
+            end = foundEnd_;
+            after = foundAfter_;
+            return true;
+        }
+        for (std::size_t from = pos_;;) {
+            // A plain loop: find_first_of would search its set once per character.
+            end = from;
+            while (end < text_.size() && text_[end] != '\r' && text_[end] != '\n') ++end;
+            const bool crAtEnd = end + 1 == text_.size() && text_[end] == '\r';
+            if ((end < text_.size() && !crAtEnd) || ended_) {
+                if (pos_ >= text_.size()) return false;
+                after = end;
+                if (after < text_.size() && text_[after] == '\r') ++after;
+                if (after < text_.size() && text_[after] == '\n') ++after;
+                foundAt_ = pos_;
+                foundEnd_ = end;
+                foundAfter_ = after;
+                return true;
+            }
+            from = end - pos_;
+            fill();
+            from += pos_;
+        }
+    }
+
+    void fill() {
+        foundAt_ = std::string::npos;
+        held_.erase(0, pos_);
+        pos_ = 0;
+        const std::size_t goal = held_.size() * 2 + 1;
+        while (held_.size() < goal) {
+            if (!more_(held_)) {
+                ended_ = true;
+                break;
+            }
+        }
+        text_ = held_;
+    }
+
+    MoreText more_;
+    std::string held_;
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    bool ended_ = false;
+    std::size_t number_ = 0;
+    std::size_t foundAt_ = std::string::npos;  // the line last found: where it starts,
+    std::size_t foundEnd_ = 0;                 // ends,
+    std::size_t foundAfter_ = 0;               // and where the next begins
+};
+
+VCardReader::VCardReader(MoreText more) : lines_(std::make_unique<Lines>(std::move(more))) {}
+VCardReader::VCardReader(std::string_view utf8) : lines_(std::make_unique<Lines>(utf8)) {}
+VCardReader::~VCardReader() = default;
+
+bool VCardReader::next(VCard& out) {
+    Lines& lines = *lines_;
     std::string_view physical;
     bool open = false;
     VCard card;
     CardBuilder builder;
+    if (pendingBegin_ != 0) {
+        open = true;
+        card.line = pendingBegin_;
+        pendingBegin_ = 0;
+    }
     auto close = [&](bool complete) {
         card.complete = complete;
         if (complete) builder.finish(card.parts);
-        cards.push_back(std::move(card));
-        card = VCard();
-        builder = CardBuilder();
-        open = false;
+        out = std::move(card);
+        return true;
     };
     while (lines.next(physical)) {
         if (physical.empty() || physical[0] == ' ' || physical[0] == '\t') continue;
@@ -453,8 +511,10 @@ std::vector<VCard> readVCards(std::string_view utf8) {
                 break;
             }
         }
+        const std::string_view headText =
+            physical.substr(0, colon == std::string_view::npos ? physical.size() : colon);
         Property p;
-        parseHead(physical.substr(0, colon == std::string_view::npos ? physical.size() : colon), p);
+        parseHead(headText, p);
         if (skipped(p.name)) {
             // Step over the picture's folded lines without joining them.
             while (!lines.atEnd()) {
@@ -465,6 +525,8 @@ std::vector<VCard> readVCards(std::string_view utf8) {
             continue;
         }
         if (colon != std::string_view::npos) p.value = std::string(physical.substr(colon + 1));
+        // The line is not held once the next is looked at.
+        const std::string head = p.name == "ADR" ? std::string(headText) : std::string();
         // Unfold: a line that starts with a blank continues the one before;
         // a quoted-printable value ending in "=" continues on the next line.
         for (;;) {
@@ -481,25 +543,31 @@ std::vector<VCard> readVCards(std::string_view utf8) {
                 break;
             }
         }
-        if (p.name == "ADR") {
-            const std::string_view head =
-                physical.substr(0, colon == std::string_view::npos ? physical.size() : colon);
-            reparseAddress(head, colon != std::string_view::npos, p);
-        }
+        if (p.name == "ADR") reparseAddress(head, colon != std::string_view::npos, p);
         if (p.name == "BEGIN" && equalsIgnoringCase(trimSpaces(p.value), "VCARD")) {
-            if (open) close(false);
+            if (open) {
+                // The card before never ended: it is given now, and this one next time.
+                pendingBegin_ = lineNumber;
+                return close(false);
+            }
             open = true;
             card.line = lineNumber;
             continue;
         }
         if (!open) continue;
         if (p.name == "END" && equalsIgnoringCase(trimSpaces(p.value), "VCARD")) {
-            close(true);
-            continue;
+            return close(true);
         }
         apply(std::move(p), card, builder);
     }
-    if (open) close(false);
+    if (open) return close(false);
+    return false;
+}
+
+std::vector<VCard> readVCards(std::string_view utf8) {
+    std::vector<VCard> cards;
+    VCardReader reader(utf8);
+    for (VCard card; reader.next(card);) cards.push_back(std::move(card));
     return cards;
 }
 

@@ -4,6 +4,9 @@
 // values in any charset, grouped properties ("item1.ADR"), and the properties
 // a contact record can hold. Embedded pictures are stepped over unread.
 #include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,8 +23,31 @@ struct VCard {
 // True when the text's first non-blank line is BEGIN:VCARD.
 bool looksLikeVCard(std::string_view utf8);
 
-// Every card of the text, in order; a card whose END:VCARD never comes is
-// returned incomplete.
+// The cards of a text one at a time, in order; a card whose END:VCARD never
+// comes is given incomplete. Only the card being read is held.
+class VCardReader {
+public:
+    // Appends the next piece of text to its argument; false at the end.
+    using MoreText = std::function<bool(std::string&)>;
+
+    explicit VCardReader(MoreText more);
+    // The whole text at once; it must outlive the reader.
+    explicit VCardReader(std::string_view utf8);
+    ~VCardReader();
+    VCardReader(const VCardReader&) = delete;
+    VCardReader& operator=(const VCardReader&) = delete;
+
+    // The next card; false at the end of the text.
+    bool next(VCard& card);
+
+private:
+    class Lines;
+    std::unique_ptr<Lines> lines_;
+    // The BEGIN:VCARD line that ended the card before, which never ended.
+    std::size_t pendingBegin_ = 0;
+};
+
+// Every card of the text, in order.
 std::vector<VCard> readVCards(std::string_view utf8);
 
 }  // namespace varnel

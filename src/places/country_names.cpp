@@ -93,8 +93,17 @@ constexpr std::pair<const char*, const char*> kAliases[] = {
     {"Deutschland", "DE"},
 };
 
+std::vector<std::string> regionCodes() {
+    std::vector<std::string> regions;
+    for (const char* const* codes = icu::Locale::getISOCountries(); *codes != nullptr; ++codes) {
+        regions.emplace_back(*codes);
+    }
+    return regions;
+}
+
 // Built once, on first use: every region's code, three-letter code and
-// display name in every language ICU ships.
+// English name, and the aliases. These win over a name some other language
+// gives another country, so a key found here is the answer.
 class CountryTable {
 public:
     static const CountryTable& instance() {
@@ -112,16 +121,13 @@ public:
         return at == mailNames_.end() ? std::string() : at->second;
     }
 
+    const std::vector<std::string>& regions() const { return regions_; }
+
 private:
-    CountryTable() {
-        const char* const* codes = icu::Locale::getISOCountries();
-        std::vector<std::string> regions;
-        for (; *codes != nullptr; ++codes) regions.emplace_back(*codes);
-        byKey_.reserve(regions.size() * 120);
+    CountryTable() : regions_(regionCodes()) {
+        byKey_.reserve(regions_.size() * 4);
         const icu::Locale english("en");
-        // Codes first, then English, then the aliases: these win over a
-        // name some other language gives another country.
-        for (const std::string& code : regions) {
+        for (const std::string& code : regions_) {
             add(keyOfUtf8(code), code);
             const icu::Locale place("", code.c_str());
             add(keyOfUtf8(place.getISO3Country()), code);
@@ -131,18 +137,6 @@ private:
             mailNames_.emplace(code, mailNameOf(name));
         }
         for (const auto& [alias, code] : kAliases) add(keyOfUtf8(alias), code);
-        int32_t count = 0;
-        const icu::Locale* locales = icu::Locale::getAvailableLocales(count);
-        std::unordered_map<std::string, bool> languages;
-        for (int32_t i = 0; i < count; ++i) {
-            // One display language each: regional variants name countries alike.
-            if (!languages.emplace(locales[i].getLanguage(), true).second) continue;
-            for (const std::string& code : regions) {
-                icu::UnicodeString name;
-                icu::Locale("", code.c_str()).getDisplayCountry(locales[i], name);
-                add(keyOf(name), code);
-            }
-        }
     }
 
     void add(const std::string& key, const std::string& code) {
@@ -160,8 +154,45 @@ private:
         return toUpperCp1252(utf8ToCp1252(utf8));
     }
 
+    std::vector<std::string> regions_;
     std::unordered_map<std::string, std::string> byKey_;
     std::unordered_map<std::string, std::string> mailNames_;
+};
+
+// The names of every other language ICU ships, built only when a name is
+// not found in English: asking every locale takes a tenth of a second, more
+// than a whole import of ten thousand contacts.
+class ForeignNames {
+public:
+    static const ForeignNames& instance() {
+        static const ForeignNames table;
+        return table;
+    }
+
+    std::string find(const std::string& key) const {
+        const auto at = byKey_.find(key);
+        return at == byKey_.end() ? std::string() : at->second;
+    }
+
+private:
+    ForeignNames() {
+        const std::vector<std::string>& regions = CountryTable::instance().regions();
+        byKey_.reserve(regions.size() * 120);
+        int32_t count = 0;
+        const icu::Locale* locales = icu::Locale::getAvailableLocales(count);
+        std::unordered_map<std::string, bool> languages;
+        for (int32_t i = 0; i < count; ++i) {
+            // One display language each: regional variants name countries alike.
+            if (!languages.emplace(locales[i].getLanguage(), true).second) continue;
+            for (const std::string& code : regions) {
+                icu::UnicodeString name;
+                icu::Locale("", code.c_str()).getDisplayCountry(locales[i], name);
+                if (std::string key = keyOf(name); !key.empty()) byKey_.emplace(key, code);
+            }
+        }
+    }
+
+    std::unordered_map<std::string, std::string> byKey_;
 };
 
 }  // namespace
@@ -171,7 +202,8 @@ std::string placeKey(std::string_view utf8) { return keyOfUtf8(utf8); }
 std::string countryCodeOf(std::string_view utf8) {
     const std::string key = keyOfUtf8(utf8);
     if (key.empty()) return {};
-    return CountryTable::instance().find(key);
+    std::string code = CountryTable::instance().find(key);
+    return code.empty() ? ForeignNames::instance().find(key) : code;
 }
 
 std::string countryCodeOfField(std::string_view cp1252) {

@@ -272,6 +272,34 @@ void ContactFile::appendRecord(const ContactRecord& record) {
     writeRecord(recordCount() + 1, record);
 }
 
+void ContactFile::appendRecords(std::string_view records, std::int32_t& appended) {
+    appended = 0;
+    if (records.empty()) return;
+    requireWritable();
+    std::uint64_t length = byteLength();
+    if (length % ContactRecord::Size != 0) {
+        // A file that ends inside a record: the first goes where appendRecord puts it.
+        appendRecord(ContactRecord::fromBytes(records.data()));
+        appended = 1;
+        records.remove_prefix(ContactRecord::Size);
+        if (records.empty()) return;
+        length = byteLength();
+    }
+    if (!fileio::pwriteAll(fd_, records.data(), records.size(), static_cast<off_t>(length))) {
+        const int err = errno;
+        struct stat st {};
+        const std::uint64_t now =
+            ::fstat(fd_, &st) == 0 ? static_cast<std::uint64_t>(st.st_size) : length;
+        const std::uint64_t whole =
+            std::min<std::uint64_t>(now > length ? now - length : 0, records.size()) /
+            ContactRecord::Size;
+        (void)fileio::ftruncate(fd_, static_cast<off_t>(length + whole * ContactRecord::Size));
+        appended += static_cast<std::int32_t>(whole);
+        throw fileio::errorFromErrno(err);
+    }
+    appended += static_cast<std::int32_t>(records.size() / ContactRecord::Size);
+}
+
 void ContactFile::forEach(
     const std::function<void(std::int32_t, const ContactRecord&)>& visit) const {
     const std::int32_t count = recordCount();

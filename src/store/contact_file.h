@@ -68,6 +68,11 @@ public:
     // the file is cut back to its old length and the error raised.
     void writeRecord(std::int32_t k, const ContactRecord& record);
     void appendRecord(const ContactRecord& record);
+    // Whole records (518 bytes each) after the last, in one write. When it
+    // fails, the records that reached the disk whole stay, the piece of one
+    // after them is cut off, and the error is raised; `appended` counts the
+    // records that stay, in either case.
+    void appendRecords(std::string_view records, std::int32_t& appended);
 
     // Records 1..recordCount() read in large buffers; a trailing partial
     // record is blank-filled, as readRecord would give it.

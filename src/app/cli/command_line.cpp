@@ -38,23 +38,23 @@ const std::vector<Command>& commands() {
          "[--home-country CODE] [--mail-ready] [--stock NAME] [--start N|next] (-o OUT.pdf | "
          "--printer NAME) [--force]",
          "labels for the listed contacts, 30 to a sheet (Avery 5160) unless --stock names another",
-         runLabels},
+         runLabels, true},
         {"label",
          "--line TEXT... --position N|N-M [--stock NAME] [--centered] [--bold] [--italic] "
          "[--mail-ready] (-o OUT.pdf | --printer NAME) [--force]",
          "the typed lines on label positions N to M of a sheet (Avery 5160 unless --stock)",
-         runLabel},
+         runLabel, true},
         {"envelope",
          "--line TEXT... --size 10|6-3/4|A2|A7|A8|A10|DL|C5|C6 [--bold|--large] "
          "[--return-address] [--mail-ready] (-o OUT.pdf | --printer NAME) [--force]",
          "the typed lines on an envelope, with the return address kept from the last return "
          "labels",
-         runEnvelope},
+         runEnvelope, true},
         {"return-labels",
          "--line TEXT... [--mail-ready] [--stock NAME] [--start N|next] (-o OUT.pdf | --printer "
          "NAME) [--force]",
          "return-address labels of up to 3 lines (80 of Avery 5167 unless --stock)",
-         runReturnLabels},
+         runReturnLabels, true},
         {"stocks",
          "[--add NAME --paper letter|a4 --figures \"COLUMNS ROWS WIDTH HEIGHT LEFT TOP PITCH-X "
          "PITCH-Y\"]",
@@ -62,7 +62,7 @@ const std::vector<Command>& commands() {
          "your own (inches on Letter, millimetres on A4)",
          runStocks},
         {"test-page", "--stock 5160|5167 (-o OUT.pdf | --printer NAME)",
-         "the alignment page: label outlines, corner crosses and rulers", runTestPage},
+         "the alignment page: label outlines, corner crosses and rulers", runTestPage, true},
     };
     return all;
 }
@@ -81,6 +81,14 @@ void printHelp(std::ostream& out) {
 }
 
 }  // namespace
+
+bool wordPrints(const Args& args) {
+    if (args.empty()) return false;
+    for (const Command& c : commands()) {
+        if (args.front() == c.word) return c.prints;
+    }
+    return false;
+}
 
 int runCommandLine(const Args& args, CommandEnv& env) {
     if (args.empty()) return usageError(env, "", "no command");

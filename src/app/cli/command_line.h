@@ -48,5 +48,10 @@ using Args = std::vector<std::string>;
 // --help / --version.
 int runCommandLine(const Args& args, CommandEnv& env);
 
+// True when the command word of `args` prints, and so needs a printer
+// (env.makePrinter) and with it Qt's fonts and painting; the other words
+// need neither.
+bool wordPrints(const Args& args);
+
 }  // namespace cli
 }  // namespace varnel

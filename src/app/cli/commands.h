@@ -10,6 +10,7 @@ struct Command {
     const char* synopsis;  // the arguments, as --help shows them
     const char* summary;   // one line on what the word does
     int (*run)(const Args& args, CommandEnv& env);
+    bool prints = false;  // needs a printer: Qt's fonts and painting
 };
 
 int runImport(const Args& args, CommandEnv& env);

@@ -75,9 +75,13 @@ int runImport(const Args& args, CommandEnv& env) {
         return failure(env, contacts, e.description());
     }
     ImportReport report;
+    // Each line as it is found: what is not added on stdout, what was cut or
+    // not kept of the contacts that went in on stderr.
+    const ImportLines lines{[&env](const std::string& line) { env.out << line << '\n'; },
+                            [&env](const std::string& line) { env.err << line << '\n'; }};
     try {
         const bool remindersOn = readReminderSetting(file) != ReminderSetting::Off;
-        report = importContacts(file, source, remindersOn, dryRun, *home);
+        report = importContacts(file, source, remindersOn, dryRun, *home, lines);
     } catch (const RunError& e) {
         return failure(env, isReadError(e) ? source : contacts, e.description());
     }
@@ -91,9 +95,6 @@ int runImport(const Args& args, CommandEnv& env) {
         case ImportReport::Completed:
             break;
     }
-    for (const std::string& line : report.notAdded) env.out << line << '\n';
-    // What was cut or not kept of the contacts that went in.
-    for (const std::string& line : report.notes) env.err << line << '\n';
     env.out << importSummary(report) << '\n';
     return Success;
 }

@@ -6,9 +6,13 @@
 
 namespace varnel {
 
+void applyProgramNames() {
+    QCoreApplication::setApplicationName(kApplicationName);
+    QCoreApplication::setApplicationVersion(VARNEL_VERSION);
+}
+
 void applyDesktopIdentity() {
-    QGuiApplication::setApplicationName(kApplicationName);
-    QGuiApplication::setApplicationVersion(VARNEL_VERSION);
+    applyProgramNames();
     QGuiApplication::setDesktopFileName(kDesktopFileName);
     // The built-in copy serves a build that was never installed.
     QGuiApplication::setWindowIcon(

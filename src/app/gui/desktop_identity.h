@@ -12,6 +12,8 @@ inline constexpr const char* kDesktopFileName = "org.varnel.Varnel";
 // Sets the names, the version and the window icon (the installed theme icon,
 // else the one built into the program).
 void applyDesktopIdentity();
+// The names and the version alone: a command that runs without Qt's GUI part.
+void applyProgramNames();
 
 // True when a window can be shown: a display, or a platform chosen by hand.
 bool hasDisplay();

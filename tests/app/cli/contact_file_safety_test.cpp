@@ -282,7 +282,9 @@ TEST_F(ContactFileSafety, MessagesSayWhatHappened) {
         csv += "P" + std::to_string(i) + ",Lee,p" + std::to_string(i) + "@x.com\r\n";
     }
     writeFileBytes(dir / "people.csv", csv);
-    fileio::setFault({fileio::Write, 3, fileio::Fault::Fail, ENOSPC});
+    // The import appends its contacts in one write, which fills the disk half-way:
+    // the two whole records that reached it stay.
+    fileio::setFault({fileio::Write, 1, fileio::Fault::Fail, ENOSPC});
     o = run({"import", path("people.csv"), path("c.DAT")});
     fileio::clearFault();
     EXPECT_EQ(o.code, Failure);
