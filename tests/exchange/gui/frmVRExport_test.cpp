@@ -40,14 +40,15 @@ TEST_F(ExportWindow, OpensWithNoOptionChosenAndCreateDisabled) {
     EXPECT_FALSE(control<QRadioButton>("optExpCGCSV")->isChecked());
     EXPECT_FALSE(control<QRadioButton>("optExpCGTXT")->isChecked());
     EXPECT_FALSE(control<QPushButton>("cmdExpCreate")->isEnabled());
-    EXPECT_EQ(control<QRadioButton>("optExpCGCSV")->text(),
+    EXPECT_EQ(varnel::testing::shownCaption(control<QRadioButton>("optExpCGCSV")->text()),
               "Export contacts to comma separated values (.csv) file");
     EXPECT_EQ(control<QRadioButton>("optExpCGTXT")->toolTip(),
               "Creates and stores a text file of contacts, with file name of: VRNT_filename.txt");
     EXPECT_EQ(control<QPushButton>("cmdExpCreate")->text(), "&Create export file");
     EXPECT_EQ(control<QPushButton>("cmdExpCancel")->text(), "C&lose");
     EXPECT_EQ(control<QPushButton>("cmdExpCancel")->toolTip(), "Return to main screen");
-    EXPECT_EQ(control<QAction>("mnuETHelpAbout")->text(), "About Varnel");
+    EXPECT_EQ(varnel::testing::shownCaption(control<QAction>("mnuETHelpAbout")->text()),
+              "About Varnel");
 
     control<QRadioButton>("optExpCGTXT")->click();
     EXPECT_TRUE(control<QPushButton>("cmdExpCreate")->isEnabled());
@@ -79,7 +80,8 @@ TEST_F(ExportWindow, CreatesTheCsvFileAndThenTheTextFile) {
 TEST_F(ExportWindow, UnicodeCsvAndVCardAreChoicesOfTheirOwn) {
     addContact("Zo\xEB", "Lee", "zoe@x.com");
     open();
-    EXPECT_EQ(control<QRadioButton>("optExpCGVCF")->text(), "Export contacts to vCard (.vcf) file");
+    EXPECT_EQ(varnel::testing::shownCaption(control<QRadioButton>("optExpCGVCF")->text()),
+              "Export contacts to vCard (.vcf) file");
     EXPECT_FALSE(control<QRadioButton>("optExpCGVCF")->isChecked());
     EXPECT_FALSE(control<QCheckBox>("chkExpUtf8")->isChecked());
 

@@ -40,8 +40,9 @@ TEST_F(ImportWindow, OpensInPlaceOfTheMainWindowWithItsControls) {
               "First, download contacts (as a csv file) from your email provider or other source, "
               "and save to PC.\r\nWhen ready, click 'Open csv file' to select the file to import.  "
               "Click 'Import' to begin importing.");
-    EXPECT_EQ(control<QAction>("mnuITFileExit")->text(), "Exit");
-    EXPECT_EQ(control<QAction>("mnuITHelpUM")->text(), "User Manual");
+    EXPECT_EQ(varnel::testing::shownCaption(control<QAction>("mnuITFileExit")->text()), "Exit");
+    EXPECT_EQ(varnel::testing::shownCaption(control<QAction>("mnuITHelpUM")->text()),
+              "User Manual");
 
     control<QPushButton>("cmdImpCancel")->click();
     EXPECT_EQ(host.calls, std::vector<std::string>{"showMain"});
