@@ -20,6 +20,7 @@ public:
                          const std::string& preset) override;
     void beep() override;
     FileDialogResult openFileDialog(const FileDialogRequest& request) override;
+    FileDialogResult saveFileDialog(const FileDialogRequest& request) override;
     std::string clipboardText() override;
     void setClipboardText(const std::string& text) override;
     bool shellOpen(const std::string& target) override;

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSet>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
@@ -328,6 +329,17 @@ void resizeWithinScreen(QWidget& window, QSize wanted) {
         wanted = wanted.boundedTo(room);
     }
     window.resize(wanted.expandedTo(window.minimumSizeHint()));
+}
+
+std::optional<std::filesystem::path> droppedFile(
+    const QMimeData* data, const std::function<bool(const std::filesystem::path&)>& wanted) {
+    if (data == nullptr || !data->hasUrls()) return std::nullopt;
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile()) continue;
+        const std::filesystem::path file(url.toLocalFile().toStdString());
+        if (wanted(file)) return file;
+    }
+    return std::nullopt;
 }
 
 void showMainWhenClosed(QWidget& window, WindowHost& host) { new ShowMainOnClose(window, host); }

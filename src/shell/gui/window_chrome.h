@@ -7,8 +7,12 @@
 #include <QGroupBox>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <filesystem>
+#include <functional>
+#include <optional>
 #include <tuple>
 
 #include "ports/dialogs.h"
@@ -103,6 +107,10 @@ bool takesAcceleratorFromGroup(const QAbstractButton& button);
 // smaller, leaving room for the window manager's frame; never below what its
 // controls need.
 void resizeWithinScreen(QWidget& window, QSize wanted);
+
+// The first local file among dropped ones that `wanted` takes.
+std::optional<std::filesystem::path> droppedFile(
+    const QMimeData* data, const std::function<bool(const std::filesystem::path&)>& wanted);
 
 // File > Exit of a window beside the main one: the contact file closes and
 // the program ends, this window with it.
