@@ -13,7 +13,7 @@ const char* const kKey = "ExchangeFolder";
 }  // namespace
 
 std::filesystem::path exchangeFolder(Dialogs& dialogs, const std::filesystem::path& programFolder) {
-    const std::filesystem::path saved = dialogs.getSetting(kApplication, kSection, kKey);
+    std::filesystem::path saved = dialogs.getSetting(kApplication, kSection, kKey);
     std::error_code error;
     if (!saved.empty() && std::filesystem::is_directory(saved, error)) return saved;
     return programFolder;

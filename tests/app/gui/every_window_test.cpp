@@ -43,6 +43,7 @@ protected:
         ann.set(Field::City, "Springfield");
         ann.set(Field::IncludeCompany, "0");
         ctx.contactFile.appendRecord(ann);
+        main->refreshFromState();
     }
 
     // Opens the window through the main window's menu, as a user does.
