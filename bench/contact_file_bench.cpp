@@ -63,6 +63,21 @@ void BM_Delete100k(benchmark::State& state) {
 }
 BENCHMARK(BM_Delete100k)->Unit(benchmark::kMillisecond);
 
+// Undo of a deletion: the record put back in the middle of 100,000.
+void BM_PutBack100k(benchmark::State& state) {
+    BenchFolder folder("varnel-bench-put-back");
+    varnel::ContactFile file;
+    file.open(makeFile(folder.path, 100000));
+    const varnel::ContactRecord record = file.readRecord(1);
+    for (auto _ : state) {
+        file.insertRecord(50000, record);
+        state.PauseTiming();
+        varnel::deleteRecord(file, 50000);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PutBack100k)->Unit(benchmark::kMillisecond);
+
 // The reminder switch: every record rewritten into a new file.
 void BM_ReminderSwitch100k(benchmark::State& state) {
     BenchFolder folder("varnel-bench-switch");

@@ -10,6 +10,12 @@
 
 namespace varnel {
 
+namespace {
+// Open or New of the file chosen; on refusal the previous file opens again.
+bool openGivenFile(AppState& state, FileCommand command, FileDialogResult chosen,
+                   const std::filesystem::path& previous, bool hadFile);
+}  // namespace
+
 std::string contactFileTitle(const std::string& fileName) {
     return replaceAll(fileName, ".DAT", "");
 }
@@ -45,6 +51,28 @@ bool openChosenContactFile(AppState& state, FileCommand command) {
     request.filterDescription = "Data Files (*.DAT)";
     request.filterPattern = "*.DAT";
     FileDialogResult chosen = state.dialogs.openFileDialog(request);
+    return openGivenFile(state, command, chosen, previous, hadFile);
+}
+
+bool openNamedContactFile(AppState& state, const std::filesystem::path& file) {
+    const std::filesystem::path previous = state.contactFile.path();
+    const bool hadFile = state.contactFile.isOpen();
+    state.contactFile.close();
+    hideUninstallerFile(state.programFolder);
+    return openGivenFile(state, FileCommand::Open, {file.string(), file.filename().string()},
+                         previous, hadFile);
+}
+
+bool isContactFileName(const std::filesystem::path& file) {
+    std::string extension = file.extension().string();
+    for (char& c : extension) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+    return extension == ".DAT";
+}
+
+namespace {
+
+bool openGivenFile(AppState& state, FileCommand command, FileDialogResult chosen,
+                   const std::filesystem::path& previous, bool hadFile) {
     if (command == FileCommand::New && !chosen.path.empty()) {
         const std::string named = withContactExtension(chosen.fileTitle);
         chosen.path += named.substr(chosen.fileTitle.size());
@@ -65,6 +93,8 @@ bool openChosenContactFile(AppState& state, FileCommand command) {
     restoreUninstallerFile(state.programFolder);
     return true;
 }
+
+}  // namespace
 
 void closeContactFile(AppState& state) {
     state.contactFile.close();

@@ -30,6 +30,13 @@ bool openDefaultContactFile(AppState& state);
 // uninstaller's file still hidden.
 bool openChosenContactFile(AppState& state, FileCommand command);
 
+// A file named without the dialog (a recent file, a dropped one), opened as
+// Open opens the file the dialog gives.
+bool openNamedContactFile(AppState& state, const std::filesystem::path& file);
+
+// A file Open takes by its name: ".DAT" in any case.
+bool isContactFileName(const std::filesystem::path& file);
+
 // Close: no file, no path, no title.
 void closeContactFile(AppState& state);
 

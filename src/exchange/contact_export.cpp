@@ -185,7 +185,8 @@ void writeExportFile(const std::filesystem::path& path, const std::string& bytes
 
 ExportResult exportContacts(const ContactFile& file, const std::filesystem::path& contactPath,
                             const std::filesystem::path& programFolder, ExportFormat format,
-                            Dialogs& dialogs, ExportEncoding encoding) {
+                            Dialogs& dialogs, ExportEncoding encoding,
+                            const ExportTarget& chooseTarget) {
     ExportResult result;
     try {
         const std::int32_t n = file.recordCount();
@@ -201,18 +202,30 @@ ExportResult exportContacts(const ContactFile& file, const std::filesystem::path
             return result;
         }
 
+        if (chooseTarget) {
+            dialogs.setBusy(false);
+            result.path = chooseTarget(result.path);
+            if (result.path.empty()) {
+                result.outcome = ExportResult::Cancelled;
+                return result;
+            }
+            dialogs.setBusy(true);
+        }
         writeExportFile(result.path, exportFileText(file, n, format, encoding), contactPath);
         dialogs.setBusy(false);
+        const bool inProgramFolder =
+            result.path.parent_path().lexically_normal() == programFolder.lexically_normal();
 
         const char* kind = format == ExportFormat::Csv    ? "A csv file"
                            : format == ExportFormat::Text ? "A text file"
                                                           : "A vCard file";
-        dialogs.messageBox("Export file created",
-                           std::string("D O N E !  ") + kind +
-                               " of contacts has been created and stored in your Varnel folder.  "
-                               "This file is named " +
-                               utf8ToCp1252(result.path.filename().string()),
-                           Icon::None, Buttons::Ok);
+        dialogs.messageBox(
+            "Export file created",
+            std::string("D O N E !  ") + kind + " of contacts has been created and stored in " +
+                (inProgramFolder ? "your Varnel folder" : "the folder you chose") +
+                ".  This file is named " + utf8ToCp1252(result.path.filename().string()) +
+                "\r\n\r\n" + utf8ToCp1252(result.path.string()),
+            Icon::None, Buttons::Ok);
         result.outcome = ExportResult::Created;
         return result;
     } catch (const RunError& e) {

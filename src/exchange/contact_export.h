@@ -4,6 +4,7 @@
 // "VRNT_<name>.txt" in the program folder, with its boxes.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "ports/dialogs.h"
@@ -39,15 +40,20 @@ void writeExportFile(const std::filesystem::path& path, const std::string& bytes
                      const std::filesystem::path& contacts = {});
 
 struct ExportResult {
-    enum Outcome { Created, NoContacts, Failed };
+    enum Outcome { Created, NoContacts, Cancelled, Failed };
     Outcome outcome = Created;
     Answer errorAnswer = Answer::Retry;
     std::filesystem::path path;
 };
 
+// Asked once the file has contacts, before anything is written: where the
+// export goes, given the usual file in the program folder; empty cancels.
+using ExportTarget = std::function<std::filesystem::path(const std::filesystem::path& suggested)>;
+
+// The closing message names the file's full path.
 ExportResult exportContacts(const ContactFile& file, const std::filesystem::path& contactPath,
                             const std::filesystem::path& programFolder, ExportFormat format,
-                            Dialogs& dialogs,
-                            ExportEncoding encoding = ExportEncoding::Windows1252);
+                            Dialogs& dialogs, ExportEncoding encoding = ExportEncoding::Windows1252,
+                            const ExportTarget& chooseTarget = {});
 
 }  // namespace varnel

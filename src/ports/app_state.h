@@ -6,6 +6,7 @@
 // read and change it here, never through each other's controls.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "ports/clock.h"
@@ -20,6 +21,14 @@ namespace varnel {
 struct LabelStyle {
     bool bold = false;
     bool italic = false;
+};
+
+// The contact the browser deleted last, for Edit > Undo Delete: it goes back
+// in its place in the file it came from.
+struct DeletedContact {
+    std::filesystem::path file;
+    std::int32_t record = 0;
+    ContactRecord contact;
 };
 
 struct AppState {
@@ -43,6 +52,7 @@ struct AppState {
     std::string resultLabelPosition;
     std::string returnLabelPosition;
     std::int32_t CurrentRecord = 0;  // record shown in the contact browser, 0 when none
+    std::optional<DeletedContact> lastDeleted;  // for the run, until undone or replaced
 };
 
 }  // namespace varnel

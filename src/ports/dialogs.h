@@ -19,6 +19,7 @@ struct FileDialogRequest {
     std::string filterDescription;  // "Data Files (*.DAT)"
     std::string filterPattern;      // "*.DAT"
     bool mustExist = false;         // New accepts a name that does not exist yet
+    std::string suggestedName;      // Save As: the name offered in the initial folder
 };
 
 // A label sheet as the position prompt draws it: the paper, every label on
@@ -70,6 +71,12 @@ public:
     }
     virtual void beep() = 0;
     virtual FileDialogResult openFileDialog(const FileDialogRequest& request) = 0;
+    // Save As: a name for a new file, offered as the initial folder and the
+    // suggested name; replacing an existing file is asked there. Without its
+    // own dialog a platform takes the suggestion.
+    virtual FileDialogResult saveFileDialog(const FileDialogRequest& request) {
+        return {request.initialFolder + "/" + request.suggestedName, request.suggestedName};
+    }
 
     virtual std::string clipboardText() = 0;
     virtual void setClipboardText(const std::string& text) = 0;

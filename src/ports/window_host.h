@@ -4,6 +4,7 @@
 // window back, the manual, About, another window. Windows never include each
 // other's headers; the host knows them all.
 #include <cstdint>
+#include <filesystem>
 
 namespace varnel {
 
@@ -35,6 +36,9 @@ public:
     virtual void openManual() = 0;
     virtual void openAbout() = 0;
     virtual void openWindow(WindowKind kind) = 0;
+    // The import window with `file` chosen and imported (a file dropped on
+    // the main window).
+    virtual void openImportOf(const std::filesystem::path& file) = 0;
     // The new-contact form, filled from the composer's lines.
     virtual void openNewContact(const LabelLineContact& from) = 0;
 

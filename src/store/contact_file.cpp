@@ -342,13 +342,18 @@ std::vector<ContactRecord> ContactFile::readAll() const {
 
 void ContactFile::replaceRecords(std::int32_t count,
                                  const std::function<bool(std::int32_t, char*)>& edit,
-                                 bool keepTail) {
+                                 bool keepTail, const ContactRecord* insert,
+                                 std::int32_t insertAt) {
     requireWritable();
     requireSameFile();
     FileReplacement replacement(path_);
     std::vector<char> buf(
         std::min(kChunkBytes, static_cast<std::size_t>(count) * ContactRecord::Size));
+    const auto writeInserted = [&] {
+        replacement.write(std::string_view(insert->data(), ContactRecord::Size));
+    };
     for (std::int32_t k = 0; k < count;) {
+        const std::int32_t first = k + 1;
         const std::size_t want =
             std::min<std::size_t>(kChunkRecords, static_cast<std::size_t>(count - k));
         const std::size_t bytes = want * ContactRecord::Size;
@@ -366,8 +371,18 @@ void ContactFile::replaceRecords(std::int32_t count,
                 std::memmove(buf.data() + kept * ContactRecord::Size, record, ContactRecord::Size);
             ++kept;
         }
-        replacement.write(std::string_view(buf.data(), kept * ContactRecord::Size));
+        if (insert != nullptr && insertAt >= first && insertAt <= k) {
+            // Every record is kept here, so old record insertAt is at its place.
+            const std::size_t before = static_cast<std::size_t>(insertAt - first);
+            replacement.write(std::string_view(buf.data(), before * ContactRecord::Size));
+            writeInserted();
+            replacement.write(std::string_view(buf.data() + before * ContactRecord::Size,
+                                               (kept - before) * ContactRecord::Size));
+        } else {
+            replacement.write(std::string_view(buf.data(), kept * ContactRecord::Size));
+        }
     }
+    if (insert != nullptr && insertAt == count + 1) writeInserted();
     // A piece of a record too short to count stays as it was.
     const std::uint64_t counted = static_cast<std::uint64_t>(count) * ContactRecord::Size;
     const std::uint64_t length = byteLength();
@@ -410,6 +425,13 @@ void ContactFile::compact(std::int32_t recordCountBefore) {
 void ContactFile::removeRecord(std::int32_t recordCountBefore, std::int32_t drop) {
     replaceRecords(
         recordCountBefore, [&](std::int32_t k, const char*) { return k != drop; }, false);
+}
+
+void ContactFile::insertRecord(std::int32_t k, const ContactRecord& record) {
+    const std::int32_t count = recordCount();
+    if (k < 1 || k > count + 1) throw RunError(RunError::BadRecordNumber);
+    replaceRecords(
+        count, [](std::int32_t, const char*) { return true; }, false, &record, k);
 }
 
 void CompactContactFile(ContactFile& file, std::int32_t recordCountBefore) {

@@ -91,6 +91,10 @@ public:
     // Records 1..recordCountBefore without record `drop`, and nothing else
     // dropped, whatever the others hold; as compact() otherwise.
     void removeRecord(std::int32_t recordCountBefore, std::int32_t drop);
+    // `record` put in as record k (1 to recordCount() + 1), those from k on
+    // moving one down, into a new file that replaces this one: the undoing
+    // of a deletion. As compact() otherwise.
+    void insertRecord(std::int32_t k, const ContactRecord& record);
 
 private:
     void requireOpen() const;
@@ -100,8 +104,11 @@ private:
     void requireSameFile() const;
     // Records 1..count, each through `edit` (false drops it), into a new file
     // that replaces this one; `keepTail` keeps bytes past the last record.
+    // `insert`, when given, goes in before old record `insertAt` (after the
+    // last when insertAt is count + 1); `edit` then keeps every record.
     void replaceRecords(std::int32_t count, const std::function<bool(std::int32_t, char*)>& edit,
-                        bool keepTail);
+                        bool keepTail, const ContactRecord* insert = nullptr,
+                        std::int32_t insertAt = 0);
     // Takes the descriptor of a committed replacement in place of the old one.
     void adopt(FileReplacement& replacement);
     // Cuts a torn last record off into a file of its own, when that is the one flaw.

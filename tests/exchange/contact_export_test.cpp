@@ -80,7 +80,8 @@ TEST_F(ContactExport, CsvOfFamilyInTheProgramFolder) {
     EXPECT_EQ(dialogs.messages(),
               std::vector<std::string>{
                   "Export file created|D O N E !  A csv file of contacts has been created and "
-                  "stored in your Varnel folder.  This file is named VRNC_Family.csv"});
+                  "stored in your Varnel folder.  This file is named VRNC_Family.csv\r\n\r\n" +
+                  (program / "VRNC_Family.csv").string()});
     EXPECT_EQ(dialogs.log[0].icon, Icon::None);
     EXPECT_EQ(dialogs.busyChanges, (std::vector<bool>{true, false}));
 }
@@ -119,7 +120,8 @@ TEST_F(ContactExport, TextFileWithItsHeaderAndASecondExportReplacesTheFirst) {
                   "555-2222|555-3333|ann@mail.com|04-10-1980|Friends|Likes tea, and cake\r\n");
     EXPECT_EQ(dialogs.messages().back(),
               "Export file created|D O N E !  A text file of contacts has been created and stored "
-              "in your Varnel folder.  This file is named VRNT_Family.txt");
+              "in your Varnel folder.  This file is named VRNT_Family.txt\r\n\r\n" +
+                  (program / "VRNT_Family.txt").string());
 }
 
 TEST_F(ContactExport, AContactFileElsewhereExportsUnderItsOwnName) {
@@ -186,7 +188,40 @@ TEST_F(ContactExport, VCardOfEveryContact) {
               "BDAY;X-APPLE-OMIT-YEAR=1604:1604-12-05\r\nEND:VCARD\r\n");
     EXPECT_EQ(dialogs.messages().back(),
               "Export file created|D O N E !  A vCard file of contacts has been created and stored "
-              "in your Varnel folder.  This file is named VRNV_Family.vcf");
+              "in your Varnel folder.  This file is named VRNV_Family.vcf\r\n\r\n" +
+                  (program / "VRNV_Family.vcf").string());
+}
+
+// Save As: the usual file is offered; the one chosen is written, and the
+// message names it with its folder. Cancel writes nothing and says nothing.
+TEST_F(ContactExport, SaveAsWritesTheChosenFileOrNothing) {
+    openFile(program / "Family.DAT");
+    file.appendRecord(ann());
+    std::filesystem::create_directory(dir / "Shared");
+    std::vector<std::filesystem::path> offered;
+    const std::filesystem::path chosen = dir / "Shared" / "club.csv";
+    ExportResult result = exportContacts(file, file.path(), program, ExportFormat::Csv, dialogs,
+                                         ExportEncoding::Windows1252, [&](const auto& suggested) {
+                                             offered.push_back(suggested);
+                                             return chosen;
+                                         });
+    EXPECT_EQ(result.outcome, ExportResult::Created);
+    EXPECT_EQ(offered, (std::vector<std::filesystem::path>{program / "VRNC_Family.csv"}));
+    EXPECT_TRUE(std::filesystem::exists(chosen));
+    EXPECT_FALSE(std::filesystem::exists(program / "VRNC_Family.csv"));
+    EXPECT_EQ(dialogs.messages(),
+              std::vector<std::string>{
+                  "Export file created|D O N E !  A csv file of contacts has been created and "
+                  "stored in the folder you chose.  This file is named club.csv\r\n\r\n" +
+                  chosen.string()});
+
+    dialogs.log.clear();
+    result = exportContacts(file, file.path(), program, ExportFormat::Text, dialogs,
+                            ExportEncoding::Windows1252,
+                            [](const auto&) { return std::filesystem::path(); });
+    EXPECT_EQ(result.outcome, ExportResult::Cancelled);
+    EXPECT_FALSE(std::filesystem::exists(program / "VRNT_Family.txt"));
+    EXPECT_TRUE(dialogs.messages().empty());
 }
 
 TEST_F(ContactExport, AnEmptyFileWritesNothing) {

@@ -303,6 +303,40 @@ TEST_F(Deletion, FailureLeavesTheOldFileWholeAndReportsIt) {
     }
 }
 
+// Undo of a deletion: the record goes back where it was, byte for byte,
+// through the same whole-file replacement; a failure leaves the file whole.
+TEST_F(Deletion, ARecordPutBackLandsInItsPlace) {
+    for (const std::int32_t k : {1, 2, 3}) {
+        SCOPED_TRACE(k);
+        const ContactRecord gone = file.readRecord(k);
+        deleteRecord(file, k);
+        file.insertRecord(k, gone);
+        EXPECT_EQ(readFileBytes(dir / "VRN_Contacts.DAT"), original);
+        EXPECT_EQ(dir.names(), std::vector<std::string>{"VRN_Contacts.DAT"});
+    }
+    EXPECT_THROW(file.insertRecord(5, ContactRecord()), RunError);
+    EXPECT_THROW(file.insertRecord(0, ContactRecord()), RunError);
+
+    // Across the boundary of the 4096-record buffer.
+    std::string big;
+    for (int i = 0; i < 5000; ++i)
+        big += original.substr(static_cast<std::size_t>(i % 3) * 518, 518);
+    writeFileBytes(dir / "Big.DAT", big);
+    ContactFile large;
+    large.open(dir / "Big.DAT");
+    for (const std::int32_t k : {4096, 4097, 5000}) {
+        const ContactRecord gone = large.readRecord(k);
+        deleteRecord(large, k);
+        large.insertRecord(k, gone);
+        EXPECT_EQ(readFileBytes(dir / "Big.DAT"), big) << k;
+    }
+
+    fileio::setFault({fileio::Rename, 1, fileio::Fault::Fail, EIO});
+    EXPECT_THROW(file.insertRecord(2, ContactRecord()), RunError);
+    fileio::clearFault();
+    EXPECT_EQ(readFileBytes(dir / "VRN_Contacts.DAT"), original);
+}
+
 TEST_F(Deletion, KeepsTheModeAndReplacesTheTargetOfALink) {
     ::chmod((dir / "VRN_Contacts.DAT").c_str(), 0640);
     std::filesystem::create_symlink("VRN_Contacts.DAT", dir / "Link.DAT");

@@ -76,6 +76,18 @@ FileDialogResult ScriptedDialogs::openFileDialog(const FileDialogRequest& reques
     return r;
 }
 
+FileDialogResult ScriptedDialogs::saveFileDialog(const FileDialogRequest& request) {
+    ShownBox box;
+    box.kind = ShownBox::SaveFile;
+    box.title = request.title;
+    box.file = request;
+    log.push_back(box);
+    if (files_.empty()) return Dialogs::saveFileDialog(request);
+    FileDialogResult r = files_.front();
+    files_.pop_front();
+    return r;
+}
+
 void ScriptedDialogs::setClipboardText(const std::string& text) {
     clipboard = text;
     ShownBox box;

@@ -14,7 +14,7 @@
 namespace varnel::testing {
 
 struct ShownBox {
-    enum Kind { Message, Input, Beep, OpenFile, Shell, ClipboardSet };
+    enum Kind { Message, Input, Beep, OpenFile, SaveFile, Shell, ClipboardSet };
     Kind kind = Message;
     std::string title;
     std::string text;     // message text or input prompt
@@ -23,7 +23,7 @@ struct ShownBox {
     Buttons buttons = Buttons::Ok;
     std::string preset;                   // input boxes
     std::optional<Answer> defaultAnswer;  // the button Enter presses, when one was asked for
-    FileDialogRequest file;               // open-file dialogs
+    FileDialogRequest file;               // open-file and save-file dialogs
 };
 
 class ScriptedDialogs : public Dialogs {
@@ -53,6 +53,9 @@ public:
     }
     void beep() override;
     FileDialogResult openFileDialog(const FileDialogRequest& request) override;
+    // Takes a queued file (an empty path cancels), or else the suggestion, as
+    // Enter in the dialog would.
+    FileDialogResult saveFileDialog(const FileDialogRequest& request) override;
     std::string clipboardText() override { return clipboard; }
     void setClipboardText(const std::string& text) override;
     bool shellOpen(const std::string& target) override;

@@ -22,6 +22,9 @@ public:
     void openManual() override { calls.push_back("openManual"); }
     void openAbout() override { calls.push_back("openAbout"); }
     void openWindow(WindowKind kind) override;
+    void openImportOf(const std::filesystem::path& file) override {
+        calls.push_back("openImportOf " + file.string());
+    }
     void openNewContact(const LabelLineContact& from) override;
     void stateChanged() override { calls.push_back("stateChanged"); }
     void sendToComposer(const OneContactFields& fields) override;

@@ -4,9 +4,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFont>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QKeyEvent>
@@ -14,13 +17,18 @@
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <cmath>
 #include <filesystem>
+#include <optional>
 
+#include "app/recent_files.h"
 #include "app/uninstaller_file.h"
+#include "exchange/exchange_folder.h"
 #include "ports/gui/qt_text.h"
 #include "printing/label_stocks.h"
 #include "shell/gui/window_chrome.h"
 #include "shell/home_country.h"
+#include "text/codepage.h"
 #include "text/run_error.h"
 
 namespace varnel {
@@ -34,6 +42,29 @@ QString twips(int pixels, double dpi) {
     return QString::number(value, 'g', 7);
 }
 
+// The place written at the last shutdown, when it lies wholly on one of the
+// screens present now; none otherwise (a screen unplugged, a smaller one).
+std::optional<QRect> savedPlace(Dialogs& dialogs) {
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary == nullptr) return std::nullopt;
+    const double dpi = primary->logicalDotsPerInch() > 0 ? primary->logicalDotsPerInch() : 96.0;
+    int values[4] = {};
+    const char* const keys[4] = {"MainLeft", "MainTop", "MainWidth", "MainHeight"};
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        const double twipValue =
+            QString::fromStdString(dialogs.getSetting("Varnel", "Settings", keys[i])).toDouble(&ok);
+        if (!ok) return std::nullopt;
+        values[i] = static_cast<int>(std::lround(twipValue * dpi / 1440.0));
+    }
+    const QRect frame(values[0], values[1], values[2], values[3]);
+    if (frame.width() <= 0 || frame.height() <= 0) return std::nullopt;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen->availableGeometry().contains(frame)) return frame;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 frmVarnel::frmVarnel(AppState& context, QWidget* parent)
@@ -45,6 +76,8 @@ frmVarnel::frmVarnel(AppState& context, QWidget* parent)
     connectHandlers();
     // Enter presses a focused button; the main window has no default action.
     addKeyboardActions(*this, nullptr, false);
+    // A contact file dropped opens; a CSV or vCard file is imported.
+    setAcceptDrops(true);
     setContactCommandsEnabled(false, true);
     ctx_.labelStyle = {chkLblBold->isChecked(), chkLblItalic->isChecked()};
     ctx_.homeCountry = savedHomeCountry(ctx_.dialogs);
@@ -71,8 +104,18 @@ void frmVarnel::buildMenus() {
     mnuFilePrint = action(mnuFile, "mnuFilePrint", "Print");
     mnuFilePrint->setShortcuts(QKeySequence::Print);
     mnuFilePreview = action(mnuFile, "mnuFilePreview", "Print Preview");
+    mnuRecentSeparator = mnuFile->addSeparator();
+    for (std::size_t i = 0; i < mnuRecent.size(); ++i) {
+        mnuRecent[i] = action(mnuFile, QString("mnuRecent%1").arg(i + 1).toUtf8().constData(), "");
+        connect(mnuRecent[i], &QAction::triggered, this, [this, i] {
+            const auto files = recentFiles(ctx_.dialogs);
+            if (i < files.size()) openNamedFile(files[i]);
+        });
+    }
     mnuFile->addSeparator();
     mnuFileExit = action(mnuFile, "mnuFileExit", "Exit");
+    connect(mnuFile, &QMenu::aboutToShow, this, &frmVarnel::showRecentFiles);
+    showRecentFiles();
     mnuFileExit->setShortcuts(QKeySequence::Quit);
 
     const EditMenu edit =
@@ -81,6 +124,18 @@ void frmVarnel::buildMenus() {
     mnuCut = edit.cut;
     mnuCopy = edit.copy;
     mnuPaste = edit.paste;
+    // Undo comes first, as editors have it.
+    mnuUndoDelete = new QAction("Undo Delete", mnuVREdit);
+    mnuUndoDelete->setObjectName("mnuUndoDelete");
+    mnuUndoDelete->setShortcut(QKeySequence::Undo);
+    mnuUndoDelete->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    mnuVREdit->insertAction(mnuCut, mnuUndoDelete);
+    mnuVREdit->insertSeparator(mnuCut);
+    connect(mnuVREdit, &QMenu::aboutToShow, this, [this] {
+        mnuUndoDelete->setEnabled(ctx_.lastDeleted && ctx_.lastDeleted->file == ctx_.contactPath &&
+                                  ctx_.contactFile.isOpen() && !ctx_.contactFile.readOnly());
+    });
+    connect(mnuUndoDelete, &QAction::triggered, this, &frmVarnel::mnuUndoDelete_Click);
 
     mnuContacts = addNamedMenu(*this, "mnuContacts", "&Contacts");
     mnuAdd = action(mnuContacts, "mnuAdd", "Add Contact");
@@ -476,7 +531,17 @@ void frmVarnel::commonError(const RunError& error) {
 void frmVarnel::Form_Load() {
     try {
         ctx_.contactFile.close();
+        const std::optional<QRect> place = savedPlace(ctx_.dialogs);
+        if (place) {
+            move(place->topLeft());
+            resize(place->size());
+        }
         show();
+        if (place) {
+            // The saved size is the frame's: the inside is that less the frame.
+            resize(place->size() - (frameGeometry().size() - size()));
+            move(place->topLeft());
+        }
         ComposerModel s = readComposer();
         composerStart(s);
         s.stock = chosenStock(ctx_.dialogs, kLabelsStockKind, defaultLabelStock());
@@ -494,23 +559,73 @@ void frmVarnel::Form_Load() {
     }
 }
 
-void frmVarnel::openChosenFile(FileCommand command) {
+void frmVarnel::showRecentFiles() {
+    const std::vector<std::filesystem::path> files = recentFiles(ctx_.dialogs);
+    mnuRecentSeparator->setVisible(!files.empty());
+    for (std::size_t i = 0; i < mnuRecent.size(); ++i) {
+        mnuRecent[i]->setVisible(i < files.size());
+        if (i >= files.size()) continue;
+        const QString path = QDir::toNativeSeparators(QString::fromStdString(files[i].string()));
+        // The number is the item's accelerator; an "&" in a name shows as itself.
+        mnuRecent[i]->setText(QString("&%1 %2").arg(i + 1).arg(QString(path).replace("&", "&&")));
+        mnuRecent[i]->setStatusTip(path);
+    }
+}
+
+void frmVarnel::openNamedFile(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        ctx_.dialogs.messageBox(
+            "Open", utf8ToCp1252(file.string()) + "\r\n\r\nThis file is not there any more.",
+            Icon::Exclamation, Buttons::Ok);
+        return;
+    }
     try {
-        const bool opened = openChosenContactFile(ctx_, command);
-        showFileStatus();
-        if (!opened) return;
-        setWindowTitle("Varnel  [" + fromCp(ctx_.contactTitle) + "]");
-        setContactCommandsEnabled(true, true);
-        // A new file starts with reminders on, without reading it.
-        if (command == FileCommand::New) {
-            showReminderSetting(ReminderSetting::On);
-        } else {
-            CheckBirthdays();
-        }
-        showReadOnly();
+        afterOpen(openNamedContactFile(ctx_, file), FileCommand::Open);
     } catch (const RunError& e) {
         commonError(e);
     }
+}
+
+void frmVarnel::dragEnterEvent(QDragEnterEvent* event) {
+    if (droppedFile(event->mimeData(), isContactFileName) ||
+        droppedFile(event->mimeData(), isImportFileName))
+        event->acceptProposedAction();
+}
+
+void frmVarnel::dropEvent(QDropEvent* event) {
+    if (const auto file = droppedFile(event->mimeData(), isContactFileName)) {
+        event->acceptProposedAction();
+        openNamedFile(*file);
+    } else if (const auto source = droppedFile(event->mimeData(), isImportFileName)) {
+        event->acceptProposedAction();
+        // As Import Contacts does it; only with a contact file open to take them.
+        if (mnuImport->isEnabled() && ctx_.contactFile.isOpen()) host_->openImportOf(*source);
+    }
+}
+
+void frmVarnel::openChosenFile(FileCommand command) {
+    try {
+        afterOpen(openChosenContactFile(ctx_, command), command);
+    } catch (const RunError& e) {
+        commonError(e);
+    }
+}
+
+void frmVarnel::afterOpen(bool opened, FileCommand command) {
+    showFileStatus();
+    if (!opened) return;
+    rememberRecentFile(ctx_.dialogs, ctx_.contactPath);
+    showRecentFiles();
+    setWindowTitle("Varnel  [" + fromCp(ctx_.contactTitle) + "]");
+    setContactCommandsEnabled(true, true);
+    // A new file starts with reminders on, without reading it.
+    if (command == FileCommand::New) {
+        showReminderSetting(ReminderSetting::On);
+    } else {
+        CheckBirthdays();
+    }
+    showReadOnly();
 }
 
 void frmVarnel::mnuFileNew_Click() { openChosenFile(FileCommand::New); }

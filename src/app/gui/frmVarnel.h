@@ -111,6 +111,7 @@ public slots:
     void mnuFind_Click();
     void mnuDelete_Click();
     void mnuViewOne_Click();
+    void mnuUndoDelete_Click();
 
     // Listing (frmVarnel_listing.cpp).
     void mnuSrchContacts_Click();
@@ -125,6 +126,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -139,12 +142,15 @@ private:
     QAction* mnuRetAddress;
     QAction* mnuStates;
     QAction* mnuFilePrint;
-    QAction* mnuFilePreview;  // what Print would print, in a preview first
+    QAction* mnuFilePreview;            // what Print would print, in a preview first
+    std::array<QAction*, 5> mnuRecent;  // the last contact files opened, newest first
+    QAction* mnuRecentSeparator;
     QAction* mnuFileExit;
     QMenu* mnuVREdit;
     QAction* mnuCut;
     QAction* mnuCopy;
     QAction* mnuPaste;
+    QAction* mnuUndoDelete;  // the browser's last deletion, put back
     QMenu* mnuContacts;
     QAction* mnuAdd;
     QAction* mnuEdit;
@@ -238,6 +244,11 @@ private:
     // One of the margin file's four shifts, asked for and written.
     void adjustMarginsOf(MarginKind kind);
     void openChosenFile(FileCommand command);
+    // A recent or dropped contact file, opened as Open opens one.
+    void openNamedFile(const std::filesystem::path& file);
+    // What follows a file opened by Open, a recent item or a drop.
+    void afterOpen(bool opened, FileCommand command);
+    void showRecentFiles();
     void shutdown();
     void closeFiles();
 

@@ -62,6 +62,12 @@ void MainWindowHost::openWindow(WindowKind kind) {
     }
 }
 
+void MainWindowHost::openImportOf(const std::filesystem::path& file) {
+    auto* window = new frmVRImport(state_, *this);
+    showInsteadOfMain(window);
+    window->importDropped(file);
+}
+
 void MainWindowHost::openNewContact(const LabelLineContact& from) {
     auto* form = new frmNewContact(state_, *this);
     main_.registerWindow(form);

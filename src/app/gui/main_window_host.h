@@ -22,6 +22,7 @@ public:
     void openManual() override;
     void openAbout() override;
     void openWindow(WindowKind kind) override;
+    void openImportOf(const std::filesystem::path& file) override;
     void openNewContact(const LabelLineContact& from) override;
     void stateChanged() override;
     void sendToComposer(const OneContactFields& fields) override;

@@ -282,7 +282,11 @@ void frmEdDelViewContact::cmdDelete_Click() {
     trapped([&] {
         // The message follows the compaction, so it is never shown for a
         // deletion that did not happen.
-        deleteContact(state_.contactFile, state_.CurrentRecord);
+        const std::int32_t k = state_.CurrentRecord;
+        DeletedContact gone{state_.contactPath, k,
+                            k >= 1 ? state_.contactFile.readRecord(k) : ContactRecord()};
+        deleteContact(state_.contactFile, k);
+        state_.lastDeleted = std::move(gone);
         deleted = true;
     });
     if (!deleted) return;

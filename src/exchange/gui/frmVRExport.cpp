@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "exchange/contact_export.h"
+#include "exchange/exchange_folder.h"
 #include "ports/gui/qt_text.h"
 #include "shell/gui/window_chrome.h"
 
@@ -124,12 +125,26 @@ void frmVRExport::cmdExpCreate_Click() {
     const ExportEncoding encoding = format != ExportFormat::VCard && chkExpUtf8->isChecked()
                                         ? ExportEncoding::Utf8WithMark
                                         : ExportEncoding::Windows1252;
+    // Save As, offering the usual name in the program folder.
+    const auto chooseTarget = [this, format](const std::filesystem::path& suggested) {
+        FileDialogRequest request;
+        request.title = "Save As";
+        request.initialFolder = suggested.parent_path().string();
+        request.suggestedName = suggested.filename().string();
+        request.filterDescription = format == ExportFormat::Csv    ? "CSV Files (*.csv)"
+                                    : format == ExportFormat::Text ? "Text Files (*.txt)"
+                                                                   : "vCard Files (*.vcf)";
+        request.filterPattern = "*" + suggested.extension().string();
+        return std::filesystem::path(ctx_.dialogs.saveFileDialog(request).path);
+    };
     ExportResult result = exportContacts(ctx_.contactFile, ctx_.contactPath, ctx_.programFolder,
-                                         format, ctx_.dialogs, encoding);
+                                         format, ctx_.dialogs, encoding, chooseTarget);
     if (result.outcome == ExportResult::Failed) {
         if (result.errorAnswer == Answer::Cancel) close();
         return;
     }
+    if (result.outcome == ExportResult::Cancelled) return;
+    if (result.outcome == ExportResult::Created) rememberExchangeFolder(ctx_.dialogs, result.path);
     cmdExpCancel->setFocus();
 }
 

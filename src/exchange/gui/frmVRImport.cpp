@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/gui/frmVRImport.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QHBoxLayout>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include "exchange/exchange_folder.h"
 #include "exchange/import_boxes.h"
 #include "ports/gui/qt_text.h"
 #include "shell/gui/window_chrome.h"
@@ -49,6 +51,7 @@ frmVRImport::frmVRImport(AppState& state, WindowHost& host, QWidget* parent)
     column->addLayout(buttons);
     setCentralWidget(central);
     resize(620, 200);
+    setAcceptDrops(true);
 
     connect(cmdCsvOpen, &QPushButton::clicked, this, &frmVRImport::cmdCsvOpen_Click);
     connect(cmdStartImport, &QPushButton::clicked, this, &frmVRImport::cmdStartImport_Click);
@@ -72,26 +75,46 @@ void frmVRImport::Form_Load() {
 void frmVRImport::cmdCsvOpen_Click() {
     FileDialogRequest request;
     request.title = "Open";
-    // Downloaded address books land in the download folder first.
-    request.initialFolder =
-        QStandardPaths::writableLocation(QStandardPaths::DownloadLocation).toStdString();
+    // Where the last export or import was: the Varnel folder to begin with.
+    request.initialFolder = exchangeFolder(ctx_.dialogs, ctx_.programFolder).string();
     request.filterDescription =
         "CSV Files (*.CSV);;vCard Files (*.VCF);;Text Files (*.TXT);;All Files (*.*)";
     request.filterPattern = "*.CSV";
     request.mustExist = true;
     FileDialogResult chosen = ctx_.dialogs.openFileDialog(request);
     if (chosen.path.empty()) return;
+    choose(chosen.path);
+}
 
-    path_ = QString::fromStdString(chosen.path);
-    title_ = QString::fromStdString(chosen.fileTitle);
+bool frmVRImport::choose(const std::filesystem::path& file) {
+    path_ = QString::fromStdString(file.string());
+    title_ = QString::fromStdString(file.filename().string());
     txtImpFilename->setText(title_);
     txtImpFilename->setVisible(true);
+    rememberExchangeFolder(ctx_.dialogs, file);
     Answer answer = Answer::Retry;
-    if (!checkImportFileReadable(chosen.path, ctx_.dialogs, answer)) {
+    if (!checkImportFileReadable(file, ctx_.dialogs, answer)) {
         afterError(answer == Answer::Cancel);
-        return;
+        return false;
     }
     cmdStartImport->setEnabled(true);
+    return true;
+}
+
+void frmVRImport::importDropped(const std::filesystem::path& file) {
+    if (choose(file)) cmdStartImport_Click();
+}
+
+void frmVRImport::dragEnterEvent(QDragEnterEvent* event) {
+    if (droppedFile(event->mimeData(), isImportFileName)) event->acceptProposedAction();
+}
+
+void frmVRImport::dropEvent(QDropEvent* event) {
+    const std::optional<std::filesystem::path> file =
+        droppedFile(event->mimeData(), isImportFileName);
+    if (!file) return;
+    event->acceptProposedAction();
+    importDropped(*file);
 }
 
 void frmVRImport::cmdStartImport_Click() {

@@ -49,7 +49,7 @@ frmViewAll::frmViewAll(AppState& state, WindowHost& host, QWidget* parent)
     // Enter in the search text gets the report too: the default button.
     addKeyboardActions(*this, cmdACGetReport, true);
     lstAllContacts->installEventFilter(this);
-    resize(1100, 680);
+    resizeWithinScreen(*this, {1100, 680});
 }
 
 frmViewAll::~frmViewAll() = default;

@@ -136,6 +136,19 @@ FileDialogResult QtDialogs::openFileDialog(const FileDialogRequest& request) {
     return {path.toStdString(), QFileInfo(path).fileName().toStdString()};
 }
 
+FileDialogResult QtDialogs::saveFileDialog(const FileDialogRequest& request) {
+    QFileDialog dialog(parent(), fromCp(request.title),
+                       QString::fromStdString(request.initialFolder),
+                       fromCp(request.filterDescription));
+    dialog.setNameFilter(fromCp(request.filterDescription));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.selectFile(QString::fromStdString(request.suggestedName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    QString path = dialog.selectedFiles().first();
+    return {path.toStdString(), QFileInfo(path).fileName().toStdString()};
+}
+
 std::string QtDialogs::clipboardText() { return toCp(QGuiApplication::clipboard()->text()); }
 
 void QtDialogs::setClipboardText(const std::string& text) {

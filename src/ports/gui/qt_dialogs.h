@@ -22,6 +22,7 @@ public:
                                    const std::string& preset, const SheetPicture& sheet) override;
     void beep() override;
     FileDialogResult openFileDialog(const FileDialogRequest& request) override;
+    FileDialogResult saveFileDialog(const FileDialogRequest& request) override;
     std::string clipboardText() override;
     void setClipboardText(const std::string& text) override;
     bool shellOpen(const std::string& target) override;

@@ -16,6 +16,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <filesystem>
 #include <optional>
@@ -215,14 +216,18 @@ bool QtPrinter::preview(const Document& document) {
     });
     layout->addWidget(view, 1);
     auto* buttons = new QDialogButtonBox(&dialog);
-    QPushButton* print = buttons->addButton(QStringLiteral("Print"), QDialogButtonBox::AcceptRole);
+    QPushButton* print = buttons->addButton(QStringLiteral("&Print"), QDialogButtonBox::AcceptRole);
     print->setObjectName(QStringLiteral("cmdPreviewPrint"));
-    QPushButton* back = buttons->addButton(QStringLiteral("Close"), QDialogButtonBox::RejectRole);
+    QPushButton* back = buttons->addButton(QStringLiteral("&Close"), QDialogButtonBox::RejectRole);
     back->setObjectName(QStringLiteral("cmdPreviewClose"));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons);
-    dialog.resize(820, 900);
+    // Within the screen, so that its buttons are too.
+    QSize size(820, 900);
+    if (const QScreen* screen = dialog.screen())
+        size = size.boundedTo(screen->availableSize() - QSize(16, 48));
+    dialog.resize(size);
     view->fitInView();
     print->setDefault(true);
     return dialog.exec() == QDialog::Accepted;

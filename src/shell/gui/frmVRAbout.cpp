@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 
+#include "shell/gui/window_chrome.h"
 #include "shell/lookups.h"
 
 namespace varnel {
@@ -107,6 +108,7 @@ frmVRAbout::frmVRAbout(AppState&, WindowHost&, QWidget* parent) : QDialog(parent
     grid->setColumnMinimumWidth(1, 320);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmVRAbout::cmdOK_Click);
+    addAccelerators(*this);
     Form_Load();
 }
 

@@ -2,12 +2,17 @@
 #pragma once
 // What every window has alike, written once: its Edit and Help menus, the
 // common error box, and the main window coming back when it closes.
+#include <QAbstractButton>
 #include <QAction>
 #include <QGroupBox>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <filesystem>
+#include <functional>
+#include <optional>
 #include <tuple>
 
 #include "ports/dialogs.h"
@@ -86,7 +91,26 @@ void showMainWhenClosed(QWidget& window, WindowHost& host);
 // `defaultButton` (when given) wherever the focused control leaves Enter
 // unused; Escape closes the window when `escapeCloses`, by its ordinary close
 // path, so a question about unsaved changes still comes.
+// Also gives every button and menu item an accelerator the first time the
+// window shows (see addAccelerators).
 void addKeyboardActions(QMainWindow& window, QPushButton* defaultButton, bool escapeCloses);
+
+// An "&" letter for every button, check box, option and menu title that has
+// none, distinct within the window, and for every menu item, distinct within
+// its menu. Letters the captions already give stay; word starts come first.
+// Options in a titled frame have none of their own: the frame takes the
+// letter and the arrow keys choose within it.
+void addAccelerators(QWidget& window);
+bool takesAcceleratorFromGroup(const QAbstractButton& button);
+
+// The window at `wanted` size, or smaller where the screen it opens on is
+// smaller, leaving room for the window manager's frame; never below what its
+// controls need.
+void resizeWithinScreen(QWidget& window, QSize wanted);
+
+// The first local file among dropped ones that `wanted` takes.
+std::optional<std::filesystem::path> droppedFile(
+    const QMimeData* data, const std::function<bool(const std::filesystem::path&)>& wanted);
 
 // File > Exit of a window beside the main one: the contact file closes and
 // the program ends, this window with it.

@@ -5,9 +5,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMimeData>
 #include <QScreen>
+#include <QUrl>
 
 #include "app/gui/frmVarnel.h"
 #include "contacts/one_contact_label.h"
@@ -475,6 +480,122 @@ TEST_F(MainWindow, ShutdownWritesThePositionInTwips) {
     const double width = std::stod(dialogs.settings["Varnel/Settings/MainWidth"]);
     EXPECT_NEAR(width, w.frameGeometry().width() * 1440.0 / w.screen()->logicalDotsPerInch(), 0.5);
     EXPECT_FALSE(ctx.contactFile.isOpen());
+}
+
+// The next run opens where the last one ended, while that place lies on a
+// screen present; a place off every screen gives the usual placement.
+TEST_F(MainWindow, OpensWhereTheLastRunEndedWhenThatIsOnAScreen) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const double dpi = QGuiApplication::primaryScreen()->logicalDotsPerInch();
+    const auto save = [&](const QRect& r) {
+        const auto twips = [dpi](int px) { return std::to_string(px * 1440.0 / dpi); };
+        dialogs.settings["Varnel/Settings/MainLeft"] = twips(r.x());
+        dialogs.settings["Varnel/Settings/MainTop"] = twips(r.y());
+        dialogs.settings["Varnel/Settings/MainWidth"] = twips(r.width());
+        dialogs.settings["Varnel/Settings/MainHeight"] = twips(r.height());
+    };
+    const QRect place(screen.x() + 30, screen.y() + 20, screen.width() - 60, screen.height() - 40);
+    save(place);
+    {
+        frmVarnel w(ctx);
+        w.Form_Load();
+        EXPECT_EQ(w.frameGeometry(), place);
+        w.close();
+    }
+    frmVarnel usual(ctx);
+    dialogs.settings.clear();
+    usual.Form_Load();
+    const QRect usualPlace = usual.frameGeometry();
+    usual.close();
+
+    save(QRect(screen.right() + 200, screen.y() + 20, 700, 400));  // a screen unplugged
+    frmVarnel w(ctx);
+    w.Form_Load();
+    EXPECT_EQ(w.frameGeometry(), usualPlace);
+}
+
+// File lists the last five files opened, newest first with its number as
+// accelerator; choosing one opens it as Open would, and it moves to the top.
+TEST_F(MainWindow, RecentFilesListTheLastFiveOpened) {
+    start();
+    const auto recentTexts = [this] {
+        std::vector<std::string> texts;
+        for (int i = 1; i <= 5; ++i) {
+            auto* item = control<QAction>(("mnuRecent" + std::to_string(i)).c_str());
+            if (item->isVisible()) texts.push_back(item->text().toStdString());
+        }
+        return texts;
+    };
+    const auto shown = [this](const char* name) {
+        return QDir::toNativeSeparators(QString::fromStdString((dir / name).string()))
+            .toStdString();
+    };
+    EXPECT_TRUE(recentTexts().empty());
+    for (const char* name : {"A.DAT", "B.DAT", "C.DAT", "D.DAT", "E.DAT", "F.DAT"}) {
+        dialogs.queueFile((dir / name).string(), name);
+        control<QAction>("mnuFileNew")->trigger();
+    }
+    EXPECT_EQ(recentTexts(),
+              (std::vector<std::string>{"&1 " + shown("F.DAT"), "&2 " + shown("E.DAT"),
+                                        "&3 " + shown("D.DAT"), "&4 " + shown("C.DAT"),
+                                        "&5 " + shown("B.DAT")}));
+
+    control<QAction>("mnuRecent3")->trigger();
+    EXPECT_EQ(ctx.contactPath, dir / "D.DAT");
+    EXPECT_EQ(ctx.contactTitle, "D");
+    EXPECT_EQ(recentTexts().front(), "&1 " + shown("D.DAT"));
+    EXPECT_EQ(recentTexts()[1], "&2 " + shown("F.DAT"));
+
+    // A file gone since: said so, and the open file stays.
+    std::filesystem::remove(dir / "B.DAT");
+    dialogs.log.clear();
+    control<QAction>("mnuRecent5")->trigger();
+    EXPECT_EQ(dialogs.messages(),
+              std::vector<std::string>{"Open|" + (dir / "B.DAT").string() +
+                                       "\r\n\r\nThis file is not there any more."});
+    EXPECT_EQ(ctx.contactPath, dir / "D.DAT");
+    EXPECT_TRUE(ctx.contactFile.isOpen());
+}
+
+// Dropped on the main window: a contact file opens as Open opens it; a CSV
+// file goes through the import window and its boxes.
+TEST_F(MainWindow, DroppedFilesOpenOrImport) {
+    frmVarnel& w = start();
+    writeFileBytes(dir / "Club.DAT", record("Ann", "0"));
+    writeFileBytes(dir / "people.csv", "First Name,Last Name,Email\r\nBob,Ray,bob@x.com\r\n");
+    const auto drop = [&w](const std::filesystem::path& file) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(QString::fromStdString(file.string()))});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(&w, &enter);
+        if (!enter.isAccepted()) return false;
+        QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&w, &dropped);
+        return true;
+    };
+    writeFileBytes(dir / "notes.txt", "hello");
+    EXPECT_FALSE(drop(dir / "notes.txt"));
+
+    EXPECT_TRUE(drop(dir / "Club.DAT"));
+    EXPECT_EQ(ctx.contactPath, dir / "Club.DAT");
+    EXPECT_EQ(ctx.contactFile.recordCount(), 1);
+
+    dialogs.log.clear();
+    EXPECT_TRUE(drop(dir / "people.csv"));
+    EXPECT_FALSE(w.isVisible());
+    QWidget* import = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == "frmVRImport" && top->isVisible()) import = top;
+    }
+    ASSERT_NE(import, nullptr);
+    EXPECT_EQ(dialogs.messages(),
+              std::vector<std::string>{"Import completed|D O N E !  1 contacts successfully "
+                                       "imported."});
+    ASSERT_EQ(ctx.contactFile.recordCount(), 2);
+    EXPECT_EQ(ctx.contactFile.readRecord(2).get(Field::FirstName), "Bob");
+    import->close();
+    EXPECT_TRUE(w.isVisible());
 }
 
 TEST_F(MainWindow, ShutdownWhileMinimizedWritesNoPosition) {

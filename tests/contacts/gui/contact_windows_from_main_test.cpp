@@ -70,3 +70,41 @@ TEST_F(ContactWindowsFromMain, ThePrintedLabelCarriesTheBrowsedContact) {
 
 }  // namespace
 }  // namespace varnel::testing
+
+namespace varnel::testing {
+namespace {
+
+// A deletion in the browser can be undone from the main window's Edit menu
+// for the rest of the run: the contact goes back in its place in the file.
+TEST_F(ContactWindowsFromMain, EditUndoDeletePutsTheContactBackInItsPlace) {
+    startMain(three());
+    const std::string before = readFileBytes(filePath());
+    auto* undo = mainControl<QAction>("mnuUndoDelete");
+    emit mainControl<QMenu>("mnuVREdit")->aboutToShow();
+    EXPECT_FALSE(undo->isEnabled());
+
+    mainControl<QAction>("mnuDelete")->trigger();
+    frmEdDelViewContact* b = browser();
+    ASSERT_TRUE(b);
+    auto* find = child<QComboBox>(b, "cboFindContact");
+    find->setCurrentIndex(1);
+    emit find->activated(1);
+    const std::int32_t deleted = ctx->CurrentRecord;
+    dialogs.queueAnswer(Answer::Yes);
+    button(b, "cmdDelete")->click();
+    EXPECT_EQ(browser(), nullptr);
+    ASSERT_EQ(ctx->contactFile.recordCount(), 2);
+
+    emit mainControl<QMenu>("mnuVREdit")->aboutToShow();
+    EXPECT_TRUE(undo->isEnabled());
+    dialogs.log.clear();
+    undo->trigger();
+    EXPECT_EQ(readFileBytes(filePath()), before) << "record " << deleted;
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"Deletion undone.|Contact restored!"});
+    EXPECT_EQ(mainControl<QLabel>("lblContactCount")->text(), "3 contacts");
+    emit mainControl<QMenu>("mnuVREdit")->aboutToShow();
+    EXPECT_FALSE(undo->isEnabled());
+}
+
+}  // namespace
+}  // namespace varnel::testing

@@ -70,16 +70,16 @@ TEST_F(ContactBrowser, OpensWithTheFindListAndNothingShown) {
     EXPECT_EQ(button(b, "cmdPrevious")->toolTip(), "Previous contact");
     EXPECT_EQ(button(b, "cmdNext")->toolTip(), "Next contact");
     EXPECT_EQ(button(b, "cmdLast")->toolTip(), "Jump to last contact in file");
-    EXPECT_EQ(button(b, "cmdSave")->text(), "Save changes");
-    EXPECT_EQ(button(b, "cmdDelete")->text(), "Delete contact");
-    EXPECT_EQ(button(b, "cmdPrintLabel")->text(), "Print Label");
-    EXPECT_EQ(button(b, "cmdCancel")->text(), "Close");
+    EXPECT_EQ(varnel::testing::shownCaption(button(b, "cmdSave")->text()), "Save changes");
+    EXPECT_EQ(varnel::testing::shownCaption(button(b, "cmdDelete")->text()), "Delete contact");
+    EXPECT_EQ(varnel::testing::shownCaption(button(b, "cmdPrintLabel")->text()), "Print Label");
+    EXPECT_EQ(varnel::testing::shownCaption(button(b, "cmdCancel")->text()), "Close");
     EXPECT_EQ(button(b, "cmdCancel")->toolTip(), "Return to main screen");
     EXPECT_EQ(button(b, "cmdZipFinder")->toolTip(), "Look up Zip Code");
     EXPECT_EQ(child<QLabel>(b, "lblACCompOnLabel")->text(), "Include Company Name in Address");
-    EXPECT_EQ(menuItem(b, "mnuEDVPrint")->text(), "Print");
-    EXPECT_EQ(menuItem(b, "mnuEDVManual")->text(), "User Manual");
-    EXPECT_EQ(menuItem(b, "mnuEDVAbout")->text(), "About Varnel");
+    EXPECT_EQ(varnel::testing::shownCaption(menuItem(b, "mnuEDVPrint")->text()), "Print");
+    EXPECT_EQ(varnel::testing::shownCaption(menuItem(b, "mnuEDVManual")->text()), "User Manual");
+    EXPECT_EQ(varnel::testing::shownCaption(menuItem(b, "mnuEDVAbout")->text()), "About Varnel");
     // Only four boxes carry hover tips here.
     EXPECT_EQ(edit(b, "txtACFName")->toolTip(), "");
     EXPECT_EQ(edit(b, "txtACBirthdate")->toolTip(), "");

@@ -91,15 +91,15 @@ TEST_F(NewContactForm, OpensWithItsCaptionsTipsAndHiddenCompanyTick) {
     for (const Button& b : buttons) {
         auto* button = f->findChild<QPushButton*>(b.name);
         ASSERT_TRUE(button) << b.name;
-        EXPECT_EQ(button->text(), b.caption);
+        EXPECT_EQ(varnel::testing::shownCaption(button->text()), b.caption);
         EXPECT_EQ(button->toolTip(), b.tip);
     }
     EXPECT_EQ(child<QMenu>(f, "mnuNewEdit")->title(), "&Edit");
-    EXPECT_EQ(menuItem(f, "mnuNewCut")->text(), "Cut");
-    EXPECT_EQ(menuItem(f, "mnuNewCopy")->text(), "Copy");
-    EXPECT_EQ(menuItem(f, "mnuNewPaste")->text(), "Paste");
-    EXPECT_EQ(menuItem(f, "mnuNewManual")->text(), "User Manual");
-    EXPECT_EQ(menuItem(f, "mnuNewAbout")->text(), "About Varnel");
+    EXPECT_EQ(varnel::testing::shownCaption(menuItem(f, "mnuNewCut")->text()), "Cut");
+    EXPECT_EQ(varnel::testing::shownCaption(menuItem(f, "mnuNewCopy")->text()), "Copy");
+    EXPECT_EQ(varnel::testing::shownCaption(menuItem(f, "mnuNewPaste")->text()), "Paste");
+    EXPECT_EQ(varnel::testing::shownCaption(menuItem(f, "mnuNewManual")->text()), "User Manual");
+    EXPECT_EQ(varnel::testing::shownCaption(menuItem(f, "mnuNewAbout")->text()), "About Varnel");
 }
 
 TEST_F(NewContactForm, EnterWalksTheSeventeenBoxesInTabOrder) {

@@ -12,11 +12,14 @@
 #include <QToolTip>
 
 #include "exchange/gui/exchange_window_fixture.h"
+#include "exchange/gui/frmVRImport.h"
 
 namespace varnel {
 namespace {
 
+using testing::find;
 using testing::readFileBytes;
+using testing::ShownBox;
 using testing::writeFileBytes;
 
 const char* const kCsvHeader =
@@ -40,14 +43,15 @@ TEST_F(ExportWindow, OpensWithNoOptionChosenAndCreateDisabled) {
     EXPECT_FALSE(control<QRadioButton>("optExpCGCSV")->isChecked());
     EXPECT_FALSE(control<QRadioButton>("optExpCGTXT")->isChecked());
     EXPECT_FALSE(control<QPushButton>("cmdExpCreate")->isEnabled());
-    EXPECT_EQ(control<QRadioButton>("optExpCGCSV")->text(),
+    EXPECT_EQ(varnel::testing::shownCaption(control<QRadioButton>("optExpCGCSV")->text()),
               "Export contacts to comma separated values (.csv) file");
     EXPECT_EQ(control<QRadioButton>("optExpCGTXT")->toolTip(),
               "Creates and stores a text file of contacts, with file name of: VRNT_filename.txt");
     EXPECT_EQ(control<QPushButton>("cmdExpCreate")->text(), "&Create export file");
     EXPECT_EQ(control<QPushButton>("cmdExpCancel")->text(), "C&lose");
     EXPECT_EQ(control<QPushButton>("cmdExpCancel")->toolTip(), "Return to main screen");
-    EXPECT_EQ(control<QAction>("mnuETHelpAbout")->text(), "About Varnel");
+    EXPECT_EQ(varnel::testing::shownCaption(control<QAction>("mnuETHelpAbout")->text()),
+              "About Varnel");
 
     control<QRadioButton>("optExpCGTXT")->click();
     EXPECT_TRUE(control<QPushButton>("cmdExpCreate")->isEnabled());
@@ -65,7 +69,8 @@ TEST_F(ExportWindow, CreatesTheCsvFileAndThenTheTextFile) {
               std::string(kCsvHeader) + "Ann,,Lee,,,,,,,,0,,,,ann@x.com,,,\r\n");
     EXPECT_EQ(dialogs.messages().back(),
               "Export file created|D O N E !  A csv file of contacts has been created and stored "
-              "in your Varnel folder.  This file is named VRNC_VRN_Contacts.csv");
+              "in your Varnel folder.  This file is named VRNC_VRN_Contacts.csv\r\n\r\n" +
+                  (dir / "VRNC_VRN_Contacts.csv").string());
     EXPECT_EQ(w->focusWidget(), control<QPushButton>("cmdExpCancel"));
 
     control<QRadioButton>("optExpCGTXT")->click();
@@ -73,13 +78,53 @@ TEST_F(ExportWindow, CreatesTheCsvFileAndThenTheTextFile) {
     EXPECT_TRUE(std::filesystem::exists(dir / "VRNT_VRN_Contacts.txt"));
     EXPECT_EQ(dialogs.messages().back(),
               "Export file created|D O N E !  A text file of contacts has been created and stored "
-              "in your Varnel folder.  This file is named VRNT_VRN_Contacts.txt");
+              "in your Varnel folder.  This file is named VRNT_VRN_Contacts.txt\r\n\r\n" +
+                  (dir / "VRNT_VRN_Contacts.txt").string());
+}
+
+// Save As offers the usual name in the program folder; the file goes where
+// the user chose, the message names it in full, and Import then starts in
+// that folder. Cancel in Save As writes nothing.
+TEST_F(ExportWindow, SaveAsChoosesTheFileAndImportStartsWhereItWent) {
+    addContact("Ann", "Lee", "ann@x.com");
+    open();
+    control<QRadioButton>("optExpCGCSV")->click();
+    dialogs.queueFile("", "");
+    control<QPushButton>("cmdExpCreate")->click();
+    ASSERT_EQ(dialogs.log.size(), 1u);
+    EXPECT_EQ(dialogs.log[0].kind, ShownBox::SaveFile);
+    EXPECT_EQ(dialogs.log[0].title, "Save As");
+    EXPECT_EQ(dialogs.log[0].file.initialFolder, dir.path().string());
+    EXPECT_EQ(dialogs.log[0].file.suggestedName, "VRNC_VRN_Contacts.csv");
+    EXPECT_EQ(dialogs.log[0].file.filterDescription, "CSV Files (*.csv)");
+    EXPECT_FALSE(std::filesystem::exists(dir / "VRNC_VRN_Contacts.csv"));
+
+    std::filesystem::create_directory(dir / "Shared");
+    const std::filesystem::path chosen = dir / "Shared" / "club.csv";
+    dialogs.queueFile(chosen.string(), "club.csv");
+    control<QPushButton>("cmdExpCreate")->click();
+    EXPECT_EQ(readFileBytes(chosen),
+              std::string(kCsvHeader) + "Ann,,Lee,,,,,,,,0,,,,ann@x.com,,,\r\n");
+    EXPECT_FALSE(std::filesystem::exists(dir / "VRNC_VRN_Contacts.csv"));
+    EXPECT_EQ(dialogs.messages(),
+              std::vector<std::string>{
+                  "Export file created|D O N E !  A csv file of contacts has been created and "
+                  "stored in the folder you chose.  This file is named club.csv\r\n\r\n" +
+                  chosen.string()});
+
+    frmVRImport import(ctx, host);
+    dialogs.log.clear();
+    find<QPushButton>(&import, "cmdCsvOpen")->click();
+    ASSERT_EQ(dialogs.log.size(), 1u);
+    EXPECT_EQ(dialogs.log[0].kind, ShownBox::OpenFile);
+    EXPECT_EQ(dialogs.log[0].file.initialFolder, (dir / "Shared").string());
 }
 
 TEST_F(ExportWindow, UnicodeCsvAndVCardAreChoicesOfTheirOwn) {
     addContact("Zo\xEB", "Lee", "zoe@x.com");
     open();
-    EXPECT_EQ(control<QRadioButton>("optExpCGVCF")->text(), "Export contacts to vCard (.vcf) file");
+    EXPECT_EQ(varnel::testing::shownCaption(control<QRadioButton>("optExpCGVCF")->text()),
+              "Export contacts to vCard (.vcf) file");
     EXPECT_FALSE(control<QRadioButton>("optExpCGVCF")->isChecked());
     EXPECT_FALSE(control<QCheckBox>("chkExpUtf8")->isChecked());
 
@@ -98,7 +143,8 @@ TEST_F(ExportWindow, UnicodeCsvAndVCardAreChoicesOfTheirOwn) {
               "EMAIL;TYPE=INTERNET:zoe@x.com\r\nEND:VCARD\r\n");
     EXPECT_EQ(dialogs.messages().back(),
               "Export file created|D O N E !  A vCard file of contacts has been created and stored "
-              "in your Varnel folder.  This file is named VRNV_VRN_Contacts.vcf");
+              "in your Varnel folder.  This file is named VRNV_VRN_Contacts.vcf\r\n\r\n" +
+                  (dir / "VRNV_VRN_Contacts.vcf").string());
 
     control<QRadioButton>("optExpCGTXT")->click();
     EXPECT_TRUE(control<QCheckBox>("chkExpUtf8")->isEnabled());

@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
+#include <QUrl>
 
 #include "exchange/gui/exchange_window_fixture.h"
 
@@ -40,8 +44,9 @@ TEST_F(ImportWindow, OpensInPlaceOfTheMainWindowWithItsControls) {
               "First, download contacts (as a csv file) from your email provider or other source, "
               "and save to PC.\r\nWhen ready, click 'Open csv file' to select the file to import.  "
               "Click 'Import' to begin importing.");
-    EXPECT_EQ(control<QAction>("mnuITFileExit")->text(), "Exit");
-    EXPECT_EQ(control<QAction>("mnuITHelpUM")->text(), "User Manual");
+    EXPECT_EQ(varnel::testing::shownCaption(control<QAction>("mnuITFileExit")->text()), "Exit");
+    EXPECT_EQ(varnel::testing::shownCaption(control<QAction>("mnuITHelpUM")->text()),
+              "User Manual");
 
     control<QPushButton>("cmdImpCancel")->click();
     EXPECT_EQ(host.calls, std::vector<std::string>{"showMain"});
@@ -64,6 +69,34 @@ TEST_F(ImportWindow, ChoosingAFileShowsItsNameAndEnablesImport) {
     EXPECT_EQ(control<QLineEdit>("txtImpFilename")->text(), "people.csv");
     EXPECT_TRUE(control<QPushButton>("cmdStartImport")->isEnabled());
     EXPECT_EQ(w->chosenPath().toStdString(), (dir / "people.csv").string());
+}
+
+// A CSV or vCard file dropped on the window is chosen and imported with the
+// usual boxes; any other file is not taken.
+TEST_F(ImportWindow, ADroppedFileIsImported) {
+    frmVRImport* w = open();
+    writeFileBytes(dir / "notes.txt", "First Name,Last Name\r\nAnn,Lee\r\n");
+    writeFileBytes(dir / "Friends.CSV", "First Name,Last Name,Email\r\nBob,Ray,bob@x.com\r\n");
+    const auto drop = [w](const std::filesystem::path& file) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(QString::fromStdString(file.string()))});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(w, &enter);
+        if (!enter.isAccepted()) return false;
+        QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &dropped);
+        return true;
+    };
+    EXPECT_FALSE(drop(dir / "notes.txt"));
+    EXPECT_TRUE(dialogs.log.empty());
+    EXPECT_TRUE(drop(dir / "Friends.CSV"));
+    EXPECT_EQ(control<QLineEdit>("txtImpFilename")->text(), "Friends.CSV");
+    EXPECT_EQ(dialogs.messages(),
+              std::vector<std::string>{"Import completed|D O N E !  1 contacts successfully "
+                                       "imported."});
+    ASSERT_EQ(ctx.contactFile.recordCount(), 1);
+    EXPECT_EQ(ctx.contactFile.readRecord(1).get(Field::FirstName), "Bob");
 }
 
 TEST_F(ImportWindow, ImportWithoutAFileBeepsAndSaysSo) {

@@ -186,9 +186,9 @@ TEST_F(ListWindow, ControlsCarryTheirCaptions) {
         auto* control = window->findChild<QWidget*>(name);
         ASSERT_NE(control, nullptr) << name;
         const QVariant text = control->property("text");
-        EXPECT_EQ(text.toString().toStdString(), caption) << name;
+        EXPECT_EQ(varnel::testing::shownCaption(text.toString()).toStdString(), caption) << name;
     }
-    EXPECT_EQ(child<QGroupBox>("frSearch")->title(), "Search");
+    EXPECT_EQ(varnel::testing::shownCaption(child<QGroupBox>("frSearch")->title()), "Search");
     for (const char* name : {"mnuPrint", "mnuVACut", "mnuVACopy", "mnuVAPaste", "mnuVASelectAll",
                              "mnuVAManual", "mnuVAAbout"}) {
         EXPECT_NE(window->findChild<QAction*>(name), nullptr) << name;

@@ -35,7 +35,7 @@ TEST(AboutWindow, ShowsTheTitleAndTheVersionOfThisBuild) {
     EXPECT_FALSE(find<QLabel>(about, "lblDisclaimer")->text().isEmpty());
     EXPECT_FALSE(find<QLabel>(about, "lblPrivacy")->text().isEmpty());
     EXPECT_FALSE(find<QLabel>(about, "picIcon")->pixmap().isNull());
-    EXPECT_EQ(find<QPushButton>(about, "cmdOK")->text(), "OK");
+    EXPECT_EQ(varnel::testing::shownCaption(find<QPushButton>(about, "cmdOK")->text()), "OK");
     EXPECT_FALSE(about->isModal());
 
     find<QPushButton>(about, "cmdOK")->click();

@@ -83,7 +83,8 @@ TEST_F(MainShell, LookUpsAndDocumentsGoThroughTheShell) {
               (std::vector<std::string>{
                   "https://tools.usps.com/zip-code-lookup.htm", "https://www.whitepages.com/",
                   (dir / "vrn_state_abbreviations.pdf").string(), (dir / "vrnUman.pdf").string()}));
-    EXPECT_EQ(control<QPushButton>("cmdZipFinder")->text(), "Zip Code Finder");
+    EXPECT_EQ(varnel::testing::shownCaption(control<QPushButton>("cmdZipFinder")->text()),
+              "Zip Code Finder");
     // Nothing is reported, whatever the shell did.
     EXPECT_TRUE(dialogs.messages().empty());
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QObject>
+#include <QString>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -20,6 +21,16 @@ T* find(const QObject* root, const char* name) {
         throw std::runtime_error(std::string("no control named ") + name);
     }
     return found;
+}
+
+// A caption as it shows: the accelerator's "&" gone, "&&" one "&".
+inline QString shownCaption(const QString& caption) {
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size()) ++i;
+        shown += caption[i];
+    }
+    return shown;
 }
 
 // The object names of the main window's five composer lines, by index 0-4.
