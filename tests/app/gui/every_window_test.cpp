@@ -4,12 +4,14 @@
 // all its buttons lie within the screen.
 #include <QAbstractButton>
 #include <QDir>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -140,6 +142,83 @@ TEST_F(EveryWindow, EachButtonAndMenuItemHasItsOwnAccelerator) {
             }
             expectDistinctAccelerators(items, menu->objectName());
         }
+        if (w != main.get()) w->close();
+    }
+}
+
+// The controls Tab stops at, in the order of the window's layouts: each
+// layout's items in turn (a grid's by row, then column), into the layouts of
+// the boxes they hold.
+void collectInLayoutOrder(QLayout* layout, QWidget* window, std::vector<QWidget*>& out);
+
+void collectWidget(QWidget* widget, QWidget* window, std::vector<QWidget*>& out) {
+    if (widget == nullptr || !widget->isVisibleTo(window)) return;
+    if (widget->layout() != nullptr) {
+        collectInLayoutOrder(widget->layout(), window, out);
+    } else if (widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
+               qobject_cast<QRadioButton*>(widget) == nullptr) {
+        // Tab enters a set of options once, at its chosen one; arrows move within.
+        out.push_back(widget);
+    }
+}
+
+void collectInLayoutOrder(QLayout* layout, QWidget* window, std::vector<QWidget*>& out) {
+    std::vector<std::pair<std::pair<int, int>, QLayoutItem*>> items;
+    auto* grid = qobject_cast<QGridLayout*>(layout);
+    for (int i = 0; i < layout->count(); ++i) {
+        int row = 0;
+        int column = i;
+        if (grid != nullptr) {
+            int rowSpan = 0;
+            int columnSpan = 0;
+            grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+        }
+        items.push_back({{row, column}, layout->itemAt(i)});
+    }
+    std::stable_sort(items.begin(), items.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [at, item] : items) {
+        if (item->widget() != nullptr) {
+            collectWidget(item->widget(), window, out);
+        } else if (item->layout() != nullptr) {
+            collectInLayoutOrder(item->layout(), window, out);
+        }
+    }
+}
+
+// The same controls in the order Tab visits them, from the first in layout order.
+std::vector<QWidget*> tabOrderFrom(QWidget* first, const std::vector<QWidget*>& stops) {
+    std::vector<QWidget*> order;
+    QWidget* at = first;
+    do {
+        if (std::find(stops.begin(), stops.end(), at) != stops.end()) order.push_back(at);
+        at = at->nextInFocusChain();
+    } while (at != first && order.size() <= stops.size());
+    return order;
+}
+
+std::vector<std::string> namesOf(const std::vector<QWidget*>& widgets) {
+    std::vector<std::string> names;
+    for (QWidget* w : widgets) names.push_back(w->objectName().toStdString());
+    return names;
+}
+
+TEST_F(EveryWindow, TabFollowsTheLayout) {
+    for (const WindowCase& c : windows()) {
+        // The contact forms keep their fields' own order, down one column and
+        // then the next.
+        if (std::string_view(c.name) == "add-contact" || std::string_view(c.name) == "browser")
+            continue;
+        SCOPED_TRACE(c.name);
+        QWidget* w = open(c);
+        ASSERT_NE(w, nullptr);
+        QApplication::processEvents();
+        std::vector<QWidget*> stops;
+        QWidget* body = w;
+        if (auto* m = qobject_cast<QMainWindow*>(w)) body = m->centralWidget();
+        collectWidget(body, w, stops);
+        ASSERT_FALSE(stops.empty());
+        EXPECT_EQ(namesOf(tabOrderFrom(stops.front(), stops)), namesOf(stops));
         if (w != main.get()) w->close();
     }
 }
