@@ -211,9 +211,9 @@ private:
 
 class Importer {
 public:
-    Importer(ContactFile& file, bool remindersOn, bool dryRun, std::string_view homeCountry,
+    Importer(ContactFile& file, bool remindersOn, bool dryRun, std::string_view home,
              const ImportLines& lines)
-        : homeCountry(homeCountry),
+        : homeCountry(home),
           file_(file),
           remindersOn_(remindersOn),
           lines_(lines),

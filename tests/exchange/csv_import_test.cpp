@@ -185,9 +185,9 @@ TEST_F(BadImportFile, BinaryBytesAreNotText) {
     std::mt19937 random(7);
     std::string bytes(200000, '\0');
     for (char& c : bytes) c = static_cast<char>(random() & 0xFF);
-    for (const std::string& file : {bytes, "First Name,Last Name,Email\r\n" + bytes}) {
+    for (const std::string& source : {bytes, "First Name,Last Name,Email\r\n" + bytes}) {
         dialogs.log.clear();
-        auto result = import(file);
+        auto result = import(source);
         EXPECT_EQ(result.outcome, ImportResult::NotText);
         EXPECT_EQ(dialogs.messages(),
                   std::vector<std::string>{"No contacts imported|The file holds no text: it is "

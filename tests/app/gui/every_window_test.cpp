@@ -266,8 +266,8 @@ TEST_F(SmallScreen, EveryWindowFitsWithAllItsButtons) {
 }
 
 TEST_F(SmallScreen, PrintPreviewOpensWithinTheScreen) {
-    QtPrinter printer;
-    printer.printToPdf(QDir(QString::fromStdString(dir.path().string())).filePath("preview.pdf"));
+    QtPrinter qtPrinter;
+    qtPrinter.printToPdf(QDir(QString::fromStdString(dir.path().string())).filePath("preview.pdf"));
     Document document;
     document.title = "Labels";
     bool seen = false;
@@ -279,7 +279,7 @@ TEST_F(SmallScreen, PrintPreviewOpensWithinTheScreen) {
         saveShot(preview, "print-preview");
         preview->close();
     });
-    printer.preview(document);
+    qtPrinter.preview(document);
     EXPECT_TRUE(seen);
 }
 

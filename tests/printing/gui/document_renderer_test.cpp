@@ -319,8 +319,9 @@ TEST(DocumentRenderer, EveryCharacterIsItsOwnGlyph) {
         const QImage b = renderPage(apart, 0, 144);
         int differ = 0;
         for (int y = 0; y < a.height(); ++y) {
-            for (int x = 0; x < a.width(); ++x) {
-                differ += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 100 ? 1 : 0;
+            for (int column = 0; column < a.width(); ++column) {
+                differ +=
+                    std::abs(qGray(a.pixel(column, y)) - qGray(b.pixel(column, y))) > 100 ? 1 : 0;
             }
         }
         // A ligature's shape differs in dozens of strong pixels at this size.
