@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exchange/csv_reader.h"
 
+#include "exchange/import_text.h"
+
 namespace varnel {
 
 bool startsAsFormula(std::string_view value) {
@@ -47,15 +49,8 @@ char excelSeparatorLine(std::string_view text, std::size_t& lineEnd) {
 
 bool CsvReader::fill() {
     if (ended_) return false;
-    held_.erase(0, pos_);
+    holdMore(held_, pos_, more_, ended_);
     pos_ = 0;
-    const std::size_t goal = held_.size() * 2 + 1;
-    while (held_.size() < goal) {
-        if (!more_(held_)) {
-            ended_ = true;
-            break;
-        }
-    }
     text_ = held_;
     return true;
 }

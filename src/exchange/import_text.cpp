@@ -380,4 +380,15 @@ ImportText decodeImportText(const std::string& bytes) {
     return text;
 }
 
+void holdMore(std::string& held, std::size_t used, const MoreText& more, bool& ended) {
+    held.erase(0, used);
+    const std::size_t goal = held.size() * 2 + 1;
+    while (held.size() < goal) {
+        if (!more(held)) {
+            ended = true;
+            return;
+        }
+    }
+}
+
 }  // namespace varnel

@@ -48,6 +48,10 @@ inline constexpr std::size_t kImportPieceBytes = std::size_t{64} << 10;
 // when all was given.
 using MoreText = std::function<bool(std::string&)>;
 
+// Drops what a reader has used of `held` (its first `used` characters) and
+// reads on until it holds twice what was left, or the source ends (`ended`).
+void holdMore(std::string& held, std::size_t used, const MoreText& more, bool& ended);
+
 // The source decoded as decodeImportText does it, a piece at a time. What
 // needs the whole file is found first without holding it: whether a zero
 // byte stands anywhere, and then which lines hold one.

@@ -455,15 +455,8 @@ private:
 
     void fill() {
         foundAt_ = std::string::npos;
-        held_.erase(0, pos_);
+        holdMore(held_, pos_, more_, ended_);
         pos_ = 0;
-        const std::size_t goal = held_.size() * 2 + 1;
-        while (held_.size() < goal) {
-            if (!more_(held_)) {
-                ended_ = true;
-                break;
-            }
-        }
         text_ = held_;
     }
 

@@ -20,6 +20,16 @@ constexpr const char* kCalibrationTitle = "Printer Calibration";
 constexpr int kCalibrationLimit = 100;  // one inch either way
 constexpr std::size_t kCutLinesShown = 12;
 
+// The first lines of a warning's list, one a row, and how many more there are.
+std::string shownList(const std::vector<std::string>& lines) {
+    std::string list;
+    for (std::size_t i = 0; i < lines.size() && i < kCutLinesShown; ++i) list += lines[i] + "\r\n";
+    if (lines.size() > kCutLinesShown) {
+        list += "... and " + std::to_string(lines.size() - kCutLinesShown) + " more\r\n";
+    }
+    return list;
+}
+
 // One cut text and the labels of a page it is cut on.
 struct CutGroup {
     int page = 0;
@@ -151,12 +161,7 @@ bool marginAccepted(const Document& document, Dialogs& dialogs, Printer& printer
     const Document doc = calibrated(document, dialogs, printer.deviceName());
     const std::vector<std::string> captions = textsOutside(doc, *area);
     if (captions.empty()) return true;
-    std::string list;
-    for (std::size_t i = 0; i < captions.size() && i < kCutLinesShown; ++i)
-        list += captions[i] + "\r\n";
-    if (captions.size() > kCutLinesShown) {
-        list += "... and " + std::to_string(captions.size() - kCutLinesShown) + " more\r\n";
-    }
+    const std::string list = shownList(captions);
     const Answer answer = dialogs.messageBox(
         std::string(kMarginTitle),
         "Part of the text of these labels falls in the margin this printer cannot print on, "
@@ -221,13 +226,10 @@ Document calibrated(Document document, Dialogs& dialogs, const std::string& prin
 bool cutLinesAccepted(const Document& document, Dialogs& dialogs) {
     if (document.cuts.empty()) return true;
     const std::vector<CutGroup> groups = cutGroups(document.cuts);
-    std::string list;
-    for (std::size_t i = 0; i < groups.size() && i < kCutLinesShown; ++i) {
-        list += cutCaption(document, groups[i]) + groups[i].text + "\r\n";
-    }
-    if (groups.size() > kCutLinesShown) {
-        list += "... and " + std::to_string(groups.size() - kCutLinesShown) + " more\r\n";
-    }
+    std::vector<std::string> lines;
+    lines.reserve(groups.size());
+    for (const CutGroup& group : groups) lines.push_back(cutCaption(document, group) + group.text);
+    const std::string list = shownList(lines);
     const Answer answer = dialogs.messageBox(
         std::string(kCutLinesTitle),
         "These lines are too long for their label even in narrower letters, and will be "
