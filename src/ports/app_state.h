@@ -51,7 +51,7 @@ struct AppState {
     // runs: offered again, and kept when the prompt is cancelled.
     std::string resultLabelPosition;
     std::string returnLabelPosition;
-    std::int32_t CurrentRecord = 0;  // record shown in the contact browser, 0 when none
+    std::int32_t CurrentRecord = 0;             // record shown in the contact browser, 0 when none
     std::optional<DeletedContact> lastDeleted;  // for the run, until undone or replaced
 };
 
