@@ -99,10 +99,10 @@ TEST(ListLineText, PlacesAbroadInTheirCountrysOrder) {
         ListQuery q;
         q.display = ListDisplay::Email;
         q.homeCountry = c.home;
-        ContactSpec spec = c.contact;
-        spec.first = "Ann";
-        spec.last = "Lee";
-        EXPECT_EQ(listLineText(makeContact(spec), q),
+        ContactSpec person = c.contact;
+        person.first = "Ann";
+        person.last = "Lee";
+        EXPECT_EQ(listLineText(makeContact(person), q),
                   "Ann Lee\t" + c.cells + "\t" + sp(22) + "\t" + sp(22) + "\t" + sp(50))
             << c.contact.city;
     }
