@@ -30,6 +30,16 @@ std::string shownList(const std::vector<std::string>& lines) {
     return list;
 }
 
+// A warning naming what it is about, OK to go on or Cancel to go back.
+bool listAccepted(Dialogs& dialogs, std::string_view title, std::string_view intro,
+                  const std::vector<std::string>& lines, std::string_view choice) {
+    const Answer answer = dialogs.messageBox(
+        std::string(title),
+        std::string(intro) + "\r\n\r\n" + shownList(lines) + "\r\n" + std::string(choice),
+        Icon::Exclamation, Buttons::OkCancel);
+    return answer == Answer::Ok;
+}
+
 // One cut text and the labels of a page it is cut on.
 struct CutGroup {
     int page = 0;
@@ -161,14 +171,10 @@ bool marginAccepted(const Document& document, Dialogs& dialogs, Printer& printer
     const Document doc = calibrated(document, dialogs, printer.deviceName());
     const std::vector<std::string> captions = textsOutside(doc, *area);
     if (captions.empty()) return true;
-    const std::string list = shownList(captions);
-    const Answer answer = dialogs.messageBox(
-        std::string(kMarginTitle),
-        "Part of the text of these labels falls in the margin this printer cannot print on, "
-        "and may be cut off:\r\n\r\n" +
-            list + "\r\nClick OK to print anyway, or Cancel to go back.",
-        Icon::Exclamation, Buttons::OkCancel);
-    return answer == Answer::Ok;
+    return listAccepted(dialogs, kMarginTitle,
+                        "Part of the text of these labels falls in the margin this printer "
+                        "cannot print on, and may be cut off:",
+                        captions, "Click OK to print anyway, or Cancel to go back.");
 }
 
 std::string documentTitle(std::string_view printout, std::string_view fileTitle) {
@@ -229,14 +235,10 @@ bool cutLinesAccepted(const Document& document, Dialogs& dialogs) {
     std::vector<std::string> lines;
     lines.reserve(groups.size());
     for (const CutGroup& group : groups) lines.push_back(cutCaption(document, group) + group.text);
-    const std::string list = shownList(lines);
-    const Answer answer = dialogs.messageBox(
-        std::string(kCutLinesTitle),
-        "These lines are too long for their label even in narrower letters, and will be "
-        "printed cut short:\r\n\r\n" +
-            list + "\r\nClick OK to print them cut, or Cancel to go back.",
-        Icon::Exclamation, Buttons::OkCancel);
-    return answer == Answer::Ok;
+    return listAccepted(dialogs, kCutLinesTitle,
+                        "These lines are too long for their label even in narrower letters, and "
+                        "will be printed cut short:",
+                        lines, "Click OK to print them cut, or Cancel to go back.");
 }
 
 bool previewAccepted(Document document, Dialogs& dialogs, Printer& printer) {
