@@ -122,6 +122,17 @@ std::string QtDialogs::pickLabelPositions(const std::string& title, const std::s
 
 void QtDialogs::beep() { QApplication::beep(); }
 
+namespace {
+
+// The chosen file's path and name; empty when the user cancelled.
+FileDialogResult chosenFile(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    const QString path = dialog.selectedFiles().first();
+    return {path.toStdString(), QFileInfo(path).fileName().toStdString()};
+}
+
+}  // namespace
+
 FileDialogResult QtDialogs::openFileDialog(const FileDialogRequest& request) {
     QFileDialog dialog(parent(), fromCp(request.title),
                        QString::fromStdString(request.initialFolder),
@@ -131,9 +142,7 @@ FileDialogResult QtDialogs::openFileDialog(const FileDialogRequest& request) {
     dialog.setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QString());  // a typed name gets no extension added
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    QString path = dialog.selectedFiles().first();
-    return {path.toStdString(), QFileInfo(path).fileName().toStdString()};
+    return chosenFile(dialog);
 }
 
 FileDialogResult QtDialogs::saveFileDialog(const FileDialogRequest& request) {
@@ -144,9 +153,7 @@ FileDialogResult QtDialogs::saveFileDialog(const FileDialogRequest& request) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.selectFile(QString::fromStdString(request.suggestedName));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    QString path = dialog.selectedFiles().first();
-    return {path.toStdString(), QFileInfo(path).fileName().toStdString()};
+    return chosenFile(dialog);
 }
 
 std::string QtDialogs::clipboardText() { return toCp(QGuiApplication::clipboard()->text()); }
