@@ -6,17 +6,17 @@
 #include <filesystem>
 #include <vector>
 
-#include "ports/dialogs.h"
+#include "ports/settings.h"
 
 namespace varnel {
 
 inline constexpr std::size_t kRecentFileCount = 5;
 
 // The files as saved, newest first; at most kRecentFileCount.
-std::vector<std::filesystem::path> recentFiles(Dialogs& dialogs);
+std::vector<std::filesystem::path> recentFiles(Settings& settings);
 
 // `file` becomes the newest; an older entry for it goes, the oldest beyond
 // the count drops off.
-void rememberRecentFile(Dialogs& dialogs, const std::filesystem::path& file);
+void rememberRecentFile(Settings& settings, const std::filesystem::path& file);
 
 }  // namespace varnel

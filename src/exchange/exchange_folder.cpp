@@ -12,8 +12,9 @@ const char* const kSection = "Settings";
 const char* const kKey = "ExchangeFolder";
 }  // namespace
 
-std::filesystem::path exchangeFolder(Dialogs& dialogs, const std::filesystem::path& programFolder) {
-    std::filesystem::path saved = dialogs.getSetting(kApplication, kSection, kKey);
+std::filesystem::path exchangeFolder(Settings& settings,
+                                     const std::filesystem::path& programFolder) {
+    std::filesystem::path saved = settings.getSetting(kApplication, kSection, kKey);
     std::error_code error;
     if (!saved.empty() && std::filesystem::is_directory(saved, error)) return saved;
     return programFolder;
@@ -25,9 +26,9 @@ bool isImportFileName(const std::filesystem::path& file) {
     return extension == ".csv" || extension == ".vcf";
 }
 
-void rememberExchangeFolder(Dialogs& dialogs, const std::filesystem::path& file) {
+void rememberExchangeFolder(Settings& settings, const std::filesystem::path& file) {
     const std::filesystem::path folder = file.parent_path();
-    if (!folder.empty()) dialogs.saveSetting(kApplication, kSection, kKey, folder.string());
+    if (!folder.empty()) settings.saveSetting(kApplication, kSection, kKey, folder.string());
 }
 
 }  // namespace varnel

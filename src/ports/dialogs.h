@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ports/document.h"
+#include "ports/settings.h"
 
 namespace varnel {
 
@@ -37,10 +38,9 @@ struct FileDialogResult {
     std::string fileTitle;  // file name without folder, empty on cancel
 };
 
-class Dialogs {
+// The settings store is its own port; the window's dialogues reach it here too.
+class Dialogs : public Settings {
 public:
-    virtual ~Dialogs() = default;
-
     virtual Answer messageBox(const std::string& title, const std::string& text, Icon icon,
                               Buttons buttons) = 0;
     // Cancel gives the empty text.
@@ -83,12 +83,6 @@ public:
 
     // Opens a web address or a document with the system's default viewer.
     virtual bool shellOpen(const std::string& target) = 0;
-
-    // The per-user settings store.
-    virtual void saveSetting(const std::string& application, const std::string& section,
-                             const std::string& key, const std::string& value) = 0;
-    virtual std::string getSetting(const std::string& application, const std::string& section,
-                                   const std::string& key) = 0;
 
     // A busy pointer while a long operation runs.
     virtual void setBusy(bool busy) = 0;

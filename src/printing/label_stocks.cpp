@@ -205,7 +205,7 @@ std::optional<SheetStock> parseFigures(const std::string& name, const std::strin
     return s;
 }
 
-std::vector<std::string> userStockNames(Dialogs& settings) {
+std::vector<std::string> userStockNames(Settings& settings) {
     std::vector<std::string> names;
     const std::string all = settings.getSetting(kApplication, kStocksSection, kNamesKey);
     std::size_t from = 0;
@@ -325,7 +325,7 @@ std::vector<std::string> nearStockNames(std::string_view name,
     return names;
 }
 
-std::vector<SheetStock> userStocks(Dialogs& settings) {
+std::vector<SheetStock> userStocks(Settings& settings) {
     std::vector<SheetStock> stocks;
     for (const std::string& name : userStockNames(settings)) {
         const std::string text = settings.getSetting(kApplication, kStocksSection, name);
@@ -334,7 +334,7 @@ std::vector<SheetStock> userStocks(Dialogs& settings) {
     return stocks;
 }
 
-void saveUserStock(Dialogs& settings, const SheetStock& stock) {
+void saveUserStock(Settings& settings, const SheetStock& stock) {
     std::vector<std::string> names = userStockNames(settings);
     if (std::find(names.begin(), names.end(), stock.name) == names.end()) {
         names.push_back(stock.name);
@@ -442,13 +442,13 @@ std::optional<SheetStock> askNewStock(Dialogs& dialogs) {
     }
 }
 
-SheetStock chosenStock(Dialogs& settings, std::string_view kind, const SheetStock& fallback) {
+SheetStock chosenStock(Settings& settings, std::string_view kind, const SheetStock& fallback) {
     const std::string name = settings.getSetting(kApplication, kChosenSection, std::string(kind));
     if (name.empty()) return fallback;
     return findStock(name, userStocks(settings)).value_or(fallback);
 }
 
-void saveChosenStock(Dialogs& settings, std::string_view kind, const SheetStock& stock) {
+void saveChosenStock(Settings& settings, std::string_view kind, const SheetStock& stock) {
     settings.saveSetting(kApplication, kChosenSection, std::string(kind), stock.name);
 }
 

@@ -57,9 +57,9 @@ std::vector<std::string> nearStockNames(std::string_view name,
                                         const std::vector<SheetStock>& userStocks = {});
 
 // The user's own stocks, kept in the settings store.
-std::vector<SheetStock> userStocks(Dialogs& settings);
+std::vector<SheetStock> userStocks(Settings& settings);
 // Adds or replaces the stock of that name.
-void saveUserStock(Dialogs& settings, const SheetStock& stock);
+void saveUserStock(Settings& settings, const SheetStock& stock);
 // Why the figures cannot be a sheet (a label off the paper, labels
 // overlapping, more than 99 positions); nothing when they can.
 std::optional<std::string> stockProblem(const SheetStock& stock);
@@ -81,7 +81,7 @@ std::optional<SheetStock> askNewStock(Dialogs& dialogs);
 // labels"), or `fallback` when it names none that exists.
 inline constexpr std::string_view kLabelsStockKind = "Labels";
 inline constexpr std::string_view kReturnStockKind = "Return labels";
-SheetStock chosenStock(Dialogs& settings, std::string_view kind, const SheetStock& fallback);
-void saveChosenStock(Dialogs& settings, std::string_view kind, const SheetStock& stock);
+SheetStock chosenStock(Settings& settings, std::string_view kind, const SheetStock& fallback);
+void saveChosenStock(Settings& settings, std::string_view kind, const SheetStock& stock);
 
 }  // namespace varnel

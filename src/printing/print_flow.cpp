@@ -183,8 +183,8 @@ std::string documentTitle(std::string_view printout, std::string_view fileTitle)
     return title;
 }
 
-Calibration readCalibration(Dialogs& dialogs, const std::string& printer) {
-    const std::string stored = dialogs.getSetting(kApplication, kCalibrationSection, printer);
+Calibration readCalibration(Settings& settings, const std::string& printer) {
+    const std::string stored = settings.getSetting(kApplication, kCalibrationSection, printer);
     Calibration c;
     const std::size_t blank = stored.find(' ');
     if (blank == std::string::npos) return c;
@@ -193,9 +193,9 @@ Calibration readCalibration(Dialogs& dialogs, const std::string& printer) {
     return c;
 }
 
-void saveCalibration(Dialogs& dialogs, const std::string& printer, const Calibration& c) {
-    dialogs.saveSetting(kApplication, kCalibrationSection, printer,
-                        std::to_string(c.right) + " " + std::to_string(c.down));
+void saveCalibration(Settings& settings, const std::string& printer, const Calibration& c) {
+    settings.saveSetting(kApplication, kCalibrationSection, printer,
+                         std::to_string(c.right) + " " + std::to_string(c.down));
 }
 
 void calibratePrinter(Dialogs& dialogs, const std::string& printer) {
@@ -222,8 +222,8 @@ void calibratePrinter(Dialogs& dialogs, const std::string& printer) {
                     Icon::Information);
 }
 
-Document calibrated(Document document, Dialogs& dialogs, const std::string& printer) {
-    const Calibration c = readCalibration(dialogs, printer);
+Document calibrated(Document document, Settings& settings, const std::string& printer) {
+    const Calibration c = readCalibration(settings, printer);
     document.shiftX = c.right * kPointsPerInch / 100.0;
     document.shiftY = c.down * kPointsPerInch / 100.0;
     return document;

@@ -28,15 +28,16 @@ struct Calibration {
     friend bool operator==(const Calibration&, const Calibration&) = default;
 };
 
-Calibration readCalibration(Dialogs& dialogs, const std::string& printer);
-void saveCalibration(Dialogs& dialogs, const std::string& printer, const Calibration& calibration);
+Calibration readCalibration(Settings& settings, const std::string& printer);
+void saveCalibration(Settings& settings, const std::string& printer,
+                     const Calibration& calibration);
 
 // Margins > "Printer Calibration...": two input boxes preset with the current
 // values for `printer`; Cancel in either keeps what was saved.
 void calibratePrinter(Dialogs& dialogs, const std::string& printer);
 
 // `document` moved by the calibration of `printer`.
-Document calibrated(Document document, Dialogs& dialogs, const std::string& printer);
+Document calibrated(Document document, Settings& settings, const std::string& printer);
 
 // The boxes that warn of a spoilt printout; Cancel goes back unprinted.
 inline constexpr std::string_view kCutLinesTitle = "Lines too long";

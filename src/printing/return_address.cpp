@@ -47,17 +47,18 @@ double spacerSize() {
 
 }  // namespace
 
-std::array<std::string, 3> savedReturnLines(Dialogs& dialogs) {
+std::array<std::string, 3> savedReturnLines(Settings& settings) {
     std::array<std::string, 3> lines;
     for (std::size_t i = 0; i < lines.size(); ++i)
-        lines[i] = dialogs.getSetting(kApplication, kReturnSection, "Line" + std::to_string(i + 1));
+        lines[i] =
+            settings.getSetting(kApplication, kReturnSection, "Line" + std::to_string(i + 1));
     return lines;
 }
 
-void saveReturnLines(Dialogs& dialogs, const ComposerModel& model) {
+void saveReturnLines(Settings& settings, const ComposerModel& model) {
     for (std::size_t i = 0; i < 3; ++i) {
-        dialogs.saveSetting(kApplication, kReturnSection, "Line" + std::to_string(i + 1),
-                            model.lines[i]);
+        settings.saveSetting(kApplication, kReturnSection, "Line" + std::to_string(i + 1),
+                             model.lines[i]);
     }
 }
 

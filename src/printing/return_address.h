@@ -36,8 +36,8 @@ Document returnAddressStockPage(const ComposerModel& model, const SheetStock& st
 
 // The lines of the last printed return-address labels, kept in the settings
 // for the return address of envelopes; all empty when none were printed.
-std::array<std::string, 3> savedReturnLines(Dialogs& dialogs);
-void saveReturnLines(Dialogs& dialogs, const ComposerModel& model);
+std::array<std::string, 3> savedReturnLines(Settings& settings);
+void saveReturnLines(Settings& settings, const ComposerModel& model);
 
 // The return-address Print button instead of the composer's, the media options
 // and label styles locked, the label styles cleared.

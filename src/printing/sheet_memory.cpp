@@ -54,12 +54,12 @@ std::vector<bool> positionsFromText(std::string_view text, int count) {
     return used;
 }
 
-std::vector<bool> usedPositions(Dialogs& settings, const SheetStock& stock) {
+std::vector<bool> usedPositions(Settings& settings, const SheetStock& stock) {
     return positionsFromText(settings.getSetting(kApplication, kSection, stock.name),
                              stock.count());
 }
 
-void rememberPrinted(Dialogs& settings, const SheetStock& stock, int start, int count) {
+void rememberPrinted(Settings& settings, const SheetStock& stock, int start, int count) {
     const int positions = stock.count();
     if (count < 1 || positions < 1) return;
     std::vector<bool> used = usedPositions(settings, stock);

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ports/dialogs.h"
 #include "ports/printer.h"
+#include "ports/settings.h"
 #include "printing/label_stocks.h"
 
 namespace varnel {
@@ -17,12 +17,12 @@ namespace varnel {
 inline constexpr std::string_view kPdfDeviceName = "Print to File (PDF)";
 
 // One flag per position of the stock; all clear when nothing is remembered.
-std::vector<bool> usedPositions(Dialogs& settings, const SheetStock& stock);
+std::vector<bool> usedPositions(Settings& settings, const SheetStock& stock);
 // After a run of `count` labels from `start` went to a printer: the sheet
 // now in it has those positions used too. A run that went on to further
 // sheets leaves only the last one's positions; a sheet used to its last
 // label is taken out, and the next starts fresh.
-void rememberPrinted(Dialogs& settings, const SheetStock& stock, int start, int count);
+void rememberPrinted(Settings& settings, const SheetStock& stock, int start, int count);
 // True when the printer puts the run on a sheet (not into a file).
 bool printsOnSheet(const Printer& printer);
 

@@ -13,8 +13,8 @@ constexpr const char* kKey = "HomeCountry";
 
 }  // namespace
 
-std::string savedHomeCountry(Dialogs& dialogs) {
-    const std::string saved = dialogs.getSetting(kApplication, kSection, kKey);
+std::string savedHomeCountry(Settings& settings) {
+    const std::string saved = settings.getSetting(kApplication, kSection, kKey);
     const std::string code = countryCodeOfField(saved);
     return code.empty() ? "US" : code;
 }

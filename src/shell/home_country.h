@@ -7,13 +7,14 @@
 
 #include "ports/app_state.h"
 #include "ports/dialogs.h"
+#include "ports/settings.h"
 
 namespace varnel {
 
 inline constexpr const char* kHomeCountryTitle = "Home Country";
 
 // The saved home country's ISO code; "US" when none is saved.
-std::string savedHomeCountry(Dialogs& dialogs);
+std::string savedHomeCountry(Settings& settings);
 
 // Margins > Home Country...: an input box preset with the home country's
 // name. A country named by name or code in any language becomes the home

@@ -124,7 +124,7 @@ int failure(CommandEnv& env, const std::string& file, std::string_view reason) {
 std::optional<std::string> homeCountryArgument(const Arguments& args, CommandEnv& env,
                                                std::string& error) {
     const auto written = args.value("--home-country");
-    if (!written) return env.dialogs != nullptr ? savedHomeCountry(*env.dialogs) : "US";
+    if (!written) return env.settings != nullptr ? savedHomeCountry(*env.settings) : "US";
     std::string code = countryCodeOf(*written);
     if (code.empty()) {
         error = "--home-country takes a country's code or name";

@@ -19,7 +19,7 @@ namespace varnel::cli {
 // program's own, when there is one.
 class BatchDialogs : public Dialogs {
 public:
-    explicit BatchDialogs(Dialogs* settings) : settings_(settings) {}
+    explicit BatchDialogs(Settings* settings) : settings_(settings) {}
 
     Answer messageBox(const std::string& title, const std::string& text, Icon icon,
                       Buttons buttons) override;
@@ -48,7 +48,7 @@ public:
     const std::vector<Box>& boxes() const { return boxes_; }
 
 private:
-    Dialogs* settings_;
+    Settings* settings_;
     bool force_ = false;
     std::vector<std::string> inputs_;
     std::vector<Box> boxes_;

@@ -12,7 +12,7 @@
 
 namespace varnel {
 
-class Dialogs;
+class Settings;
 class Printer;
 
 namespace cli {
@@ -37,9 +37,9 @@ struct CommandEnv {
     // window program's renderer stands behind it, so -o gives the same PDF as
     // the print dialog's "Print to File (PDF)".
     std::function<std::unique_ptr<Printer>(const PrintTarget&)> makePrinter;
-    // The program's settings store (a printer's calibration); no box of it is
-    // ever shown. Null: no stored settings.
-    Dialogs* dialogs = nullptr;
+    // The program's settings store (a printer's calibration, the home
+    // country, the user's label stocks). Null: no stored settings.
+    Settings* settings = nullptr;
 };
 
 using Args = std::vector<std::string>;

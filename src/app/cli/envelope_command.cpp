@@ -44,7 +44,7 @@ int runEnvelope(const Args& args, CommandEnv& env) {
     s.envelopeLarge = parsed.has("--large");
     s.envelopeReturnAddress = parsed.has("--return-address");
 
-    BatchDialogs dialogs(env.dialogs);
+    BatchDialogs dialogs(env.settings);
     return runPrinting(env, word->target, dialogs, [&](BatchDialogs& d, Printer& printer) {
         printComposer(s, d, printer, env.programFolder);
     });

@@ -21,7 +21,7 @@ int runLabel(const Args& args, CommandEnv& env) {
     const auto position = parsed.value("--position");
     if (!position) return usageError(env, "label", "give the label position with --position");
 
-    const auto stock = stockArgument(parsed, env.dialogs, defaultLabelStock(), error);
+    const auto stock = stockArgument(parsed, env.settings, defaultLabelStock(), error);
     if (!stock) return usageError(env, "label", error);
 
     ComposerModel s;
@@ -34,7 +34,7 @@ int runLabel(const Args& args, CommandEnv& env) {
     s.labelItalic = parsed.has("--italic");
 
     // The position goes through the window's own prompt and its checks.
-    BatchDialogs dialogs(env.dialogs);
+    BatchDialogs dialogs(env.settings);
     composerLabelClick(s);
     dialogs.answerInput(*position);
     labelPositionPrompt(s, dialogs);

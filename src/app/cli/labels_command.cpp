@@ -33,9 +33,9 @@ int runLabels(const Args& args, CommandEnv& env) {
     const auto home = homeCountryArgument(parsed, env, error);
     if (!home) return usageError(env, "labels", error);
 
-    const auto stock = stockArgument(parsed, env.dialogs, defaultLabelStock(), error);
+    const auto stock = stockArgument(parsed, env.settings, defaultLabelStock(), error);
     if (!stock) return usageError(env, "labels", error);
-    const auto start = startPosition(parsed, *stock, env.dialogs, error);
+    const auto start = startPosition(parsed, *stock, env.settings, error);
     if (!start) return usageError(env, "labels", error);
 
     const std::filesystem::path path = contactFileArgument(parsed, 0, 1, env);
@@ -52,7 +52,7 @@ int runLabels(const Args& args, CommandEnv& env) {
     // Nothing to print is the contact file's fault, not the output's.
     if (list.lines().empty()) return failure(env, path.string(), "Empty list, no labels to print.");
 
-    BatchDialogs dialogs(env.dialogs);
+    BatchDialogs dialogs(env.settings);
     return runPrinting(env, word->target, dialogs, [&](BatchDialogs& d, Printer& printer) {
         ResultLabelRequest request{list,
                                    file,

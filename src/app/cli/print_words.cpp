@@ -110,7 +110,7 @@ std::optional<int> startPosition(const Arguments& args, int last, std::string& e
     return n;
 }
 
-std::optional<int> startPosition(const Arguments& args, const SheetStock& stock, Dialogs* settings,
+std::optional<int> startPosition(const Arguments& args, const SheetStock& stock, Settings* settings,
                                  std::string& error) {
     if (args.value("--start") == "next") {
         return settings != nullptr ? nextFreePosition(usedPositions(*settings, stock)) : 1;
@@ -120,7 +120,7 @@ std::optional<int> startPosition(const Arguments& args, const SheetStock& stock,
     return start;
 }
 
-std::optional<SheetStock> stockArgument(const Arguments& args, Dialogs* settings,
+std::optional<SheetStock> stockArgument(const Arguments& args, Settings* settings,
                                         const SheetStock& fallback, std::string& error) {
     const auto name = args.value("--stock");
     if (!name) return fallback;

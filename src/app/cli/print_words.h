@@ -31,12 +31,12 @@ std::optional<int> startPosition(const Arguments& args, int last, std::string& e
 
 // --start N or --start next (the first position after the ones earlier runs
 // used on the sheet of `stock` now in the printer), for a sheet of the stock.
-std::optional<int> startPosition(const Arguments& args, const SheetStock& stock, Dialogs* settings,
+std::optional<int> startPosition(const Arguments& args, const SheetStock& stock, Settings* settings,
                                  std::string& error);
 
 // --stock NAME, of the catalogue or the user's own; `fallback` without it.
 // An unknown name gives an error naming the stocks near it.
-std::optional<SheetStock> stockArgument(const Arguments& args, Dialogs* settings,
+std::optional<SheetStock> stockArgument(const Arguments& args, Settings* settings,
                                         const SheetStock& fallback, std::string& error);
 
 // Runs `command` with batch dialogs on a printer for `target`. Success when

@@ -15,16 +15,16 @@ int runReturnLabels(const Args& args, CommandEnv& env) {
     const auto word =
         parsePrintingArgs(args, {{"--start", "--stock"}, {"--mail-ready"}, {}, 0, 0}, 3, error);
     if (!word) return usageError(env, "return-labels", error);
-    const auto stock = stockArgument(word->args, env.dialogs, defaultReturnStock(), error);
+    const auto stock = stockArgument(word->args, env.settings, defaultReturnStock(), error);
     if (!stock) return usageError(env, "return-labels", error);
-    const auto start = startPosition(word->args, *stock, env.dialogs, error);
+    const auto start = startPosition(word->args, *stock, env.settings, error);
     if (!start) return usageError(env, "return-labels", error);
 
     ComposerModel s;
     composerStart(s);
     std::copy(word->lines.begin(), word->lines.end(), s.lines.begin());
     s.mailReady = word->args.has("--mail-ready");
-    BatchDialogs dialogs(env.dialogs);
+    BatchDialogs dialogs(env.settings);
     return runPrinting(env, word->target, dialogs, [&](BatchDialogs& d, Printer& printer) {
         printReturnAddressLabels(s, d, printer, env.programFolder, PrintMode::Print, {}, *start,
                                  *stock);

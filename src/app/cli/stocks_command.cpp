@@ -35,7 +35,7 @@ int runStocks(const Args& args, CommandEnv& env) {
         Arguments::parse(args, {{"--add", "--paper", "--figures"}, {}, {}, 0, 0}, error);
     if (!parsed) return usageError(env, "stocks", error);
     if (const auto name = parsed->value("--add")) {
-        if (env.dialogs == nullptr)
+        if (env.settings == nullptr)
             return failure(env, "stocks", "no settings store to keep it in");
         std::string paperText = parsed->value("--paper").value_or("letter");
         std::transform(paperText.begin(), paperText.end(), paperText.begin(),
@@ -48,15 +48,15 @@ int runStocks(const Args& args, CommandEnv& env) {
         const auto stock =
             stockFromFigures(*name, paper, parsed->value("--figures").value_or(""), error);
         if (!stock) return usageError(env, "stocks", error);
-        saveUserStock(*env.dialogs, *stock);
+        saveUserStock(*env.settings, *stock);
         listStock(env.out, *stock);
         return Success;
     }
     if (parsed->has("--paper") || parsed->has("--figures"))
         return usageError(env, "stocks", "--paper and --figures go with --add NAME");
     for (const SheetStock& s : stockCatalogue()) listStock(env.out, s);
-    if (env.dialogs != nullptr) {
-        for (const SheetStock& s : userStocks(*env.dialogs)) listStock(env.out, s);
+    if (env.settings != nullptr) {
+        for (const SheetStock& s : userStocks(*env.settings)) listStock(env.out, s);
     }
     return Success;
 }

@@ -16,7 +16,7 @@ int runTestPage(const Args& args, CommandEnv& env) {
         return usageError(env, "test-page", "--stock takes 5160 or 5167");
     const LabelSheet& sheet = stock == "5160" ? kAvery5160 : kAvery5167;
 
-    BatchDialogs dialogs(env.dialogs);
+    BatchDialogs dialogs(env.settings);
     return runPrinting(env, word->target, dialogs, [&](BatchDialogs& d, Printer& printer) {
         printAlignmentPage(sheet, d, printer, env.programFolder);
     });

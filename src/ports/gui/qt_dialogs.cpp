@@ -10,7 +10,6 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
 #include <QUrl>
 
 #include "ports/gui/input_box.h"
@@ -170,16 +169,12 @@ bool QtDialogs::shellOpen(const std::string& target) {
 
 void QtDialogs::saveSetting(const std::string& application, const std::string& section,
                             const std::string& key, const std::string& value) {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope,
-                       QString::fromStdString(application), QString::fromStdString(application));
-    settings.setValue(QString::fromStdString(section + "/" + key), QString::fromStdString(value));
+    settings_.saveSetting(application, section, key, value);
 }
 
 std::string QtDialogs::getSetting(const std::string& application, const std::string& section,
                                   const std::string& key) {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope,
-                       QString::fromStdString(application), QString::fromStdString(application));
-    return settings.value(QString::fromStdString(section + "/" + key)).toString().toStdString();
+    return settings_.getSetting(application, section, key);
 }
 
 void QtDialogs::setBusy(bool busy) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "ports/dialogs.h"
+#include "ports/gui/qt_settings.h"
 
 namespace varnel {
 
@@ -34,6 +35,7 @@ public:
 
 private:
     QWidget* parent() const;
+    QtSettings settings_;
     Answer showBox(const std::string& title, const std::string& text, const std::string& details,
                    Icon icon, Buttons buttons, std::optional<Answer> preset);
 };

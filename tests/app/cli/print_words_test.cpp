@@ -49,7 +49,7 @@ protected:
             if (!target.printerName.empty() && target.printerName != "Office Laser") return nullptr;
             return std::make_unique<CountingPrinter>(printer);
         };
-        env.dialogs = &settings;
+        env.settings = &settings;
         const int code = runCommandLine(args, env);
         return {code, out.str(), err.str()};
     }
