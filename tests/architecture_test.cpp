@@ -44,13 +44,17 @@ int forEachSourceLine(const std::function<void(const SourceLine&)>& visit) {
 }
 
 bool isGui(const std::string& path) { return path.find("/gui/") != std::string::npos; }
+// The two programs' mains wire Qt's ports in.
+bool isProgramMain(const std::string& path) {
+    return path == "app/main.cpp" || path == "app/qt_main.cpp";
+}
 
 TEST(Architecture, NoCoreFileIncludesQt) {
     const std::regex qtInclude(R"(^\s*#\s*include\s*[<"](Q[A-Za-z]*|Qt[A-Za-z]*/[^>"]*)[>"])");
     const std::regex guiInclude(R"(^\s*#\s*include\s*"[a-z_]+/gui/)");
     int coreLines = 0;
     const int files = forEachSourceLine([&](const SourceLine& line) {
-        if (isGui(line.path) || line.path == "app/main.cpp") return;
+        if (isGui(line.path) || isProgramMain(line.path)) return;
         ++coreLines;
         EXPECT_FALSE(std::regex_search(line.text, qtInclude))
             << line.path << ":" << line.number << " includes Qt: " << line.text;
@@ -100,7 +104,7 @@ TEST(Architecture, NoWindowIncludesAnotherWindow) {
         const std::string name = fs::path(line.path).filename().string();
         const bool own = name.rfind(window + ".", 0) == 0 || name.rfind(window + "_", 0) == 0;
         const bool program =
-            line.path == "app/gui/main_window_host.cpp" || line.path == "app/main.cpp";
+            line.path == "app/gui/main_window_host.cpp" || isProgramMain(line.path);
         EXPECT_TRUE(own || program) << line.path << ":" << line.number << " includes " << window;
     });
     EXPECT_GT(windowIncludes, 7);

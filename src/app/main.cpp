@@ -1,89 +1,54 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <QApplication>
-#include <QPrinterInfo>
+// `varnel`: the command words that print nothing run here, with Qt's core
+// part alone, so a script's import or list starts in a few milliseconds. The
+// window and the printing words need Qt's GUI part: for them this program
+// becomes varnel-qt, the whole program, which stands beside it.
+#include <QCoreApplication>
+#include <cerrno>
+#include <cstring>
 #include <iostream>
-#include <memory>
+#include <string>
 
 #include "app/cli/command_line.h"
+#include "app/gui/command_start.h"
 #include "app/gui/desktop_identity.h"
-#include "app/gui/frmVarnel.h"
-#include "app/gui/program_folder.h"
-#include "ports/app_state.h"
-#include "ports/gui/qt_dialogs.h"
-#include "printing/gui/qt_printer.h"
-#include "text/codepage.h"
+
+#ifdef _WIN32
+#include <process.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace {
 
-// A printer that prints without a dialog: to the PDF file of -o, or to the
-// system printer --printer names (none when no such printer exists).
-std::unique_ptr<varnel::Printer> makePrinter(const varnel::cli::PrintTarget& target) {
-    auto printer = std::make_unique<varnel::QtPrinter>();
-    if (target.printerName.empty()) {
-        printer->printToPdf(QString::fromStdString(target.pdfPath.string()));
-        return printer;
-    }
-    const QString name = QString::fromStdString(target.printerName);
-    if (!QPrinterInfo::availablePrinterNames().contains(name)) return nullptr;
-    printer->printTo(name);
-    return printer;
-}
+#ifdef _WIN32
+constexpr const char* kQtProgram = "varnel-qt.exe";
+#else
+constexpr const char* kQtProgram = "varnel-qt";
+#endif
 
-// A command word runs without a window. Only the printing words need Qt's
-// GUI part (fonts, painting, the offscreen platform unless the caller chose
-// one); the others start without it, in a fraction of the time.
-int runCommandLine(int argc, char** argv) {
-    // Qt's own warnings (a missing runtime folder, font fallbacks) are no
-    // business of a script reading stderr.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << text.toStdString() << '\n';
-    });
-    varnel::cli::Args args(argv + 1, argv + argc);
-    const bool prints = varnel::cli::wordPrints(args);
-    std::unique_ptr<QCoreApplication> app;
-    if (prints) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QGuiApplication>(argc, argv);
-        varnel::applyDesktopIdentity();
-    } else {
-        app = std::make_unique<QCoreApplication>(argc, argv);
-        varnel::applyProgramNames();
-    }
-
-    // Its settings store only (Qt's core part): a command shows no box.
-    varnel::QtDialogs settings;
-    const std::filesystem::path folder = varnel::programFolder();
-    if (const std::string moved = varnel::adoptBuildFolderFiles(folder); !moved.empty())
-        std::cerr << "varnel: " << moved << '\n';
-    varnel::cli::CommandEnv env{std::cout, std::cerr, folder, makePrinter, &settings};
-    return varnel::cli::runCommandLine(args, env);
+// Replaces this process with varnel-qt given the same arguments; returns
+// only when that fails.
+int becomeQtProgram(char** argv) {
+    std::string path = (QCoreApplication::applicationDirPath() + '/' + kQtProgram).toStdString();
+    argv[0] = path.data();
+#ifdef _WIN32
+    const intptr_t status = _spawnv(_P_WAIT, path.c_str(), argv);
+    if (status != -1) return static_cast<int>(status);
+#else
+    execv(path.c_str(), argv);
+#endif
+    std::cerr << "varnel: " << path << ": " << std::strerror(errno) << '\n';
+    return 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1) return runCommandLine(argc, argv);
-    // Qt would abort with a long text of its own.
-    if (!varnel::hasDisplay()) {
-        std::cerr << "varnel: no display to open the window on; start it in a desktop session, "
-                     "or give a command word (varnel --help)\n";
-        return 1;
-    }
-
-    QApplication app(argc, argv);
-    varnel::applyDesktopIdentity();
-    QApplication::setStyle("Fusion");
-
-    varnel::QtDialogs dialogs;
-    varnel::QtPrinter printer;
-    varnel::SystemClock clock;
-    const std::filesystem::path folder = varnel::programFolder();
-    if (const std::string moved = varnel::adoptBuildFolderFiles(folder); !moved.empty())
-        dialogs.message("Varnel", varnel::utf8ToCp1252(moved), varnel::Icon::Information);
-    varnel::AppState context(dialogs, printer, clock, folder);
-
-    varnel::frmVarnel window(context);
-    window.Form_Load();
-    if (window.isClosed()) return 0;
-    return app.exec();
+    varnel::keepQtWarningsOffStderr();
+    QCoreApplication app(argc, argv);
+    const varnel::cli::Args args(argv + 1, argv + argc);
+    if (args.empty() || varnel::cli::wordPrints(args)) return becomeQtProgram(argv);
+    varnel::applyProgramNames();
+    return varnel::runCommandWords(args, nullptr);
 }

@@ -20,6 +20,13 @@ diff -u <(LC_ALL=C sort "$expected") <(echo "$actual") || fail "installed files 
 # An installed copy keeps its files in the data folder: keep that in the work folder.
 version=$(XDG_DATA_HOME=$work/data "$prefix/bin/varnel" --version) || fail "the installed program does not run"
 [[ $version == "varnel "* ]] || fail "bin/varnel --version printed: $version"
+# The words that print nothing start without Qt's GUI part; the printing
+# words and the window are varnel-qt's, which varnel becomes.
+gui=$(readelf -d "$prefix/bin/varnel" | grep -E 'NEEDED.*libQt6(Gui|Widgets|PrintSupport)' || true)
+[ -z "$gui" ] || fail "bin/varnel loads Qt's GUI part: $gui"
+XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config "$prefix/bin/varnel" label --line "Ann Lee" \
+    --position 1 -o "$work/label.pdf" || fail "bin/varnel label did not print"
+[ "$(head -c 5 "$work/label.pdf")" = "%PDF-" ] || fail "bin/varnel label wrote no PDF"
 for pdf in "$prefix"/share/varnel/*.pdf; do
     [ "$(head -c 5 "$pdf")" = "%PDF-" ] || fail "$pdf is not a PDF"
 done

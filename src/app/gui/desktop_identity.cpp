@@ -6,11 +6,6 @@
 
 namespace varnel {
 
-void applyProgramNames() {
-    QCoreApplication::setApplicationName(kApplicationName);
-    QCoreApplication::setApplicationVersion(VARNEL_VERSION);
-}
-
 void applyDesktopIdentity() {
     applyProgramNames();
     QGuiApplication::setDesktopFileName(kDesktopFileName);
