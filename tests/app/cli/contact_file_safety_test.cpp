@@ -7,7 +7,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/cli/batch_ports.h"
 #include "app/cli/cli_outcome.h"
 #include "app/cli/command_line.h"
 #include "store/file_io.h"
@@ -34,7 +33,7 @@ protected:
         std::ostringstream out, err;
         CommandEnv env{out, err, dir.path(), nullptr};
         env.makePrinter = [this](const PrintTarget&) -> std::unique_ptr<Printer> {
-            return std::make_unique<CountingPrinter>(printer);
+            return std::make_unique<varnel::testing::BorrowedPrinter>(printer);
         };
         const int code = runCommandLine(args, env);
         return {code, out.str(), err.str()};

@@ -7,7 +7,6 @@
 #include <array>
 #include <sstream>
 
-#include "app/cli/batch_ports.h"
 #include "app/cli/command_line.h"
 #include "listing/contact_list.h"
 #include "listing/list_lines.h"
@@ -47,7 +46,7 @@ protected:
         env.makePrinter = [this](const PrintTarget& target) -> std::unique_ptr<Printer> {
             targets.push_back(target);
             if (!target.printerName.empty() && target.printerName != "Office Laser") return nullptr;
-            return std::make_unique<CountingPrinter>(printer);
+            return std::make_unique<varnel::testing::BorrowedPrinter>(printer);
         };
         env.dialogs = &settings;
         const int code = runCommandLine(args, env);
