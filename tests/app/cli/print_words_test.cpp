@@ -559,6 +559,39 @@ TEST_F(PrintWords, AJobThePrintSystemRefusesFailsTheWordAndTheWindowSaysSo) {
     EXPECT_EQ(dialogs.log.back().text, "A printer problem exists.  Check printer.");
 }
 
+// A margin file that cannot be read fails the word with the margin file
+// named and the reason, where the window shows its printer box.
+TEST_F(PrintWords, AnUnreadableMarginFileIsNamedWithTheReason) {
+    ContactFile file;
+    file.open(dir / "c.DAT");
+    ContactRecord r;
+    r.set(Field::FirstName, "Ann");
+    file.appendRecord(r);
+    file.close();
+    testing::writeFileBytes(dir / "VRNPARAM.TXT",
+                            "ONTHEFLY|x  |0  \r\nENVELOPE|x  |0  \r\nRETURNAD|x  |0  \r\n"
+                            "BULKLIST|x  |0  \r\n");
+    const std::string reason = "varnel: " + (dir / "VRNPARAM.TXT").string() + ": Type mismatch\n";
+    const Args words[] = {
+        {"label", "--line", "Ann", "--position", "2", "-o", "a.pdf"},
+        {"envelope", "--line", "Ann", "--size", "10", "-o", "a.pdf"},
+        {"return-labels", "--line", "Ann", "-o", "a.pdf"},
+        {"test-page", "--stock", "5167", "-o", "a.pdf"},
+        {"labels", (dir / "c.DAT").string(), "-o", "a.pdf"},
+    };
+    for (const Args& args : words) {
+        const Outcome o = run(args);
+        EXPECT_EQ(o.code, Failure) << args[0];
+        EXPECT_EQ(o.err, reason) << args[0];
+    }
+    EXPECT_TRUE(printer.documents.empty());
+
+    ScriptedDialogs window;
+    printAlignmentPage(kAvery5167, window, printer, dir.path());
+    EXPECT_EQ(window.messages(),
+              std::vector<std::string>{"Printer error|A printer problem exists.  Check printer."});
+}
+
 TEST_F(PrintWords, RefusalsAndFailures) {
     ContactFile file;
     file.open(dir / "empty.DAT");
