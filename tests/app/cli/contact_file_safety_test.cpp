@@ -95,10 +95,11 @@ TEST_F(ContactFileSafety, EveryWordNamesTheContactFileAndTheReason) {
         {{"export", empty, "--format", "csv", "-o", path("e.csv")},
          "There were no contacts on file."},
     };
+    const std::string named = "varnel: " + empty + ": ";
     for (const auto& [args, reason] : none) {
         const Outcome o = run(args);
         EXPECT_EQ(o.code, Failure) << args[0];
-        EXPECT_EQ(o.err, "varnel: " + empty + ": " + reason + "\n");
+        EXPECT_EQ(o.err, named + reason + "\n");
     }
     EXPECT_EQ(run({"list", empty}).code, Success);
     EXPECT_EQ(run({"check", empty}).code, Success);
