@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <utility>
+#include <variant>
 
 #include "contacts/address_lines.h"
 #include "places/address_formats.h"
@@ -326,66 +327,93 @@ std::vector<ResultLabel> listedLabels(const ContactList& list, const ContactFile
     return labels;
 }
 
+namespace {
+
+PrintRefusal emptyListRefusal() {
+    return PrintRefusal{"No contacts found", "Empty list, no labels to print."};
+}
+
+}  // namespace
+
+std::optional<Problem> readResultLabels(const ResultLabelRequest& request,
+                                        std::vector<ResultLabel>& labels) {
+    try {
+        labels = listedLabels(request.list, request.contacts, request.homeCountry);
+    } catch (const RunError& e) {
+        return fileProblem(e, request.contacts.path());
+    }
+    if (request.mailReady) {
+        for (ResultLabel& l : labels) {
+            for (std::string* line : {&l.name, &l.company, &l.street, &l.city}) {
+                *line = mailReadyLine(*line);
+            }
+            for (std::string& line : l.more) line = mailReadyLine(line);
+        }
+    }
+    return std::nullopt;
+}
+
+PrintJobResult resultLabelsJob(const std::vector<ResultLabel>& labels,
+                               const ResultLabelRequest& request, int start,
+                               const MarginShifts& shifts, const PrintDevice& device) {
+    if (labels.empty()) return emptyListRefusal();
+    ResultLabelRun run;
+    run.columns = resultLabelColumns(device.name, shifts.left, request.bold);
+    run.bulkTop = shifts.top;
+    run.bold = request.bold;
+    run.italic = request.italic;
+    run.start = start;
+    Document doc = request.stock.name == defaultLabelStock().name
+                       ? resultLabelDocument(labels, run)
+                       : resultLabelStockDocument(labels, request.stock, run, shifts);
+    doc.title = documentTitle("Search-result labels", request.fileTitle);
+    PrintJob job = printJob(std::move(doc), device);
+    job.start = start;
+    job.count = static_cast<int>(labels.size());
+    return job;
+}
+
 PrintOutcome printSearchResultLabels(const ResultLabelRequest& request, Dialogs& dialogs,
                                      Printer& printer) {
-    try {
-        const MarginShifts shifts =
-            readMarginShifts(request.programFolder, marginKey(MarginKind::SearchResult));
-        std::vector<ResultLabel> labels =
-            listedLabels(request.list, request.contacts, request.homeCountry);
-        if (request.mailReady) {
-            for (ResultLabel& l : labels) {
-                for (std::string* line : {&l.name, &l.company, &l.street, &l.city}) {
-                    *line = mailReadyLine(*line);
-                }
-                for (std::string& line : l.more) line = mailReadyLine(line);
-            }
-        }
-        if (labels.empty()) {
-            dialogs.message("No contacts found", "Empty list, no labels to print.");
-            return PrintOutcome::Refused;
-        }
-        int start = request.start;
-        if (request.askedPosition != nullptr)
-            start = runPositionPrompt(dialogs, request.stock, *request.askedPosition).start;
-        const auto document = [&] {
-            ResultLabelRun run;
-            run.columns = resultLabelColumns(printer.deviceName(), shifts.left, request.bold);
-            run.bulkTop = shifts.top;
-            run.bold = request.bold;
-            run.italic = request.italic;
-            run.start = start;
-            Document doc = request.stock.name == defaultLabelStock().name
-                               ? resultLabelDocument(labels, run)
-                               : resultLabelStockDocument(labels, request.stock, run, shifts);
-            doc.title = documentTitle("Search-result labels", request.fileTitle);
-            return doc;
-        };
-        if (request.mode == PrintMode::Preview && !previewAccepted(document(), dialogs, printer))
-            return PrintOutcome::Cancelled;
-
-        PrintDialogOptions options;
-        options.printToFileDisabled = true;
-        const PrintDialogResult chosen = printer.showPrintDialog(options);
-        if (chosen.cancelled) return PrintOutcome::Cancelled;
-
-        // Every copy is the same document on the printer chosen in the dialog.
-        const Document doc = document();
-        if (!cutLinesAccepted(doc, dialogs)) return PrintOutcome::Cancelled;
-        if (!marginAccepted(doc, dialogs, printer)) return PrintOutcome::Cancelled;
-        for (int copy = 0; copy < copiesOf(chosen); ++copy) submitCalibrated(doc, dialogs, printer);
-        if (printsOnSheet(printer)) {
-            rememberPrinted(dialogs, request.stock, start, static_cast<int>(labels.size()));
-            // The earlier choice is now where the sheet goes on.
-            if (request.askedPosition != nullptr) {
-                *request.askedPosition =
-                    std::to_string(nextFreePosition(usedPositions(dialogs, request.stock)));
-            }
-        }
-        return PrintOutcome::Printed;
-    } catch (const RunError&) {
+    MarginShifts shifts;
+    std::vector<ResultLabel> labels;
+    if (readMarginShifts(request.programFolder, MarginKind::SearchResult, shifts) ||
+        readResultLabels(request, labels)) {
         return printerProblem(dialogs, printer);
     }
+    if (labels.empty()) {
+        showRefusal(dialogs, emptyListRefusal());
+        return PrintOutcome::Refused;
+    }
+    int start = request.start;
+    if (request.askedPosition != nullptr)
+        start = runPositionPrompt(dialogs, request.stock, *request.askedPosition).start;
+    // The labels are never empty here: the job is always made.
+    const auto job = [&] {
+        return std::get<PrintJob>(
+            resultLabelsJob(labels, request, start, shifts, printDeviceOf(printer, dialogs)));
+    };
+    if (request.mode == PrintMode::Preview && !printer.preview(job().document))
+        return PrintOutcome::Cancelled;
+
+    PrintDialogOptions options;
+    options.printToFileDisabled = true;
+    const PrintDialogResult chosen = printer.showPrintDialog(options);
+    if (chosen.cancelled) return PrintOutcome::Cancelled;
+
+    // Every copy is the same document on the printer chosen in the dialog.
+    const PrintJob printed = job();
+    if (!warningsAccepted(printed.warnings, dialogs)) return PrintOutcome::Cancelled;
+    if (submitJob(printed, copiesOf(chosen), printer)) return printerProblem(dialogs, printer);
+    if (printsOnSheet(printer)) {
+        rememberPrinted(dialogs, request.stock, printed.start, printed.count);
+        // The earlier choice is now where the sheet goes on.
+        if (request.askedPosition != nullptr) {
+            *request.askedPosition =
+                std::to_string(nextFreePosition(usedPositions(dialogs, request.stock)));
+        }
+    }
+    return PrintOutcome::Printed;
 }
 
 }  // namespace varnel

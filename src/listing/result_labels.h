@@ -4,6 +4,7 @@
 // by side in bands that flow down the page.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "printing/print_outcome.h"
 #include "printing/text_page.h"
 #include "store/contact_file.h"
+#include "text/problem.h"
 
 namespace varnel {
 
@@ -89,6 +91,17 @@ Document resultLabelStockDocument(const std::vector<ResultLabel>& labels, const 
 
 std::vector<ResultLabel> listedLabels(const ContactList& list, const ContactFile& contacts,
                                       std::string_view homeCountry = "US");
+
+// The labels of the request's listed contacts as they print (mail-ready when
+// it asks), or the contact file's problem.
+[[nodiscard]] std::optional<Problem> readResultLabels(const ResultLabelRequest& request,
+                                                      std::vector<ResultLabel>& labels);
+
+// The labels on the request's stock from position `start`, with `shifts`,
+// on `device`; an empty list is refused with the window's box.
+PrintJobResult resultLabelsJob(const std::vector<ResultLabel>& labels,
+                               const ResultLabelRequest& request, int start,
+                               const MarginShifts& shifts, const PrintDevice& device);
 
 // The whole command: shifts, the empty-list box, the print dialog, one
 // document per copy. Lines with no contact behind them (pasted lines, or a

@@ -11,7 +11,6 @@
 #include "printing/print_command.h"
 #include "printing/printer_error.h"
 #include "printing/return_address.h"
-#include "text/run_error.h"
 
 namespace varnel {
 
@@ -145,24 +144,37 @@ Document alignmentPage(const LabelSheet& sheet, const MarginShifts& shifts,
     return doc;
 }
 
+std::optional<Problem> readAlignmentShifts(const LabelSheet& sheet,
+                                           const std::filesystem::path& programFolder,
+                                           MarginShifts& shifts) {
+    const bool small = sheet.count() == kAvery5167.count();
+    return readMarginShifts(programFolder, small ? MarginKind::ReturnAddress : MarginKind::OnTheFly,
+                            shifts);
+}
+
+PrintJob alignmentJob(const LabelSheet& sheet, const MarginShifts& shifts,
+                      const PrintDevice& device) {
+    PrintJob job;
+    job.document = calibrated(alignmentPage(sheet, shifts, device.name), device.calibration);
+    return job;
+}
+
 void printAlignmentPage(const LabelSheet& sheet, Dialogs& dialogs, Printer& printer,
                         const std::filesystem::path& programFolder, PrintMode mode) {
-    try {
-        const bool small = sheet.count() == kAvery5167.count();
-        const MarginShifts shifts = readMarginShifts(
-            programFolder, marginKey(small ? MarginKind::ReturnAddress : MarginKind::OnTheFly));
-        if (mode == PrintMode::Preview &&
-            !previewAccepted(alignmentPage(sheet, shifts, printer.deviceName()), dialogs, printer))
-            return;
-        PrintDialogOptions options;
-        options.printToFileDisabled = true;
-        const PrintDialogResult answer = printer.showPrintDialog(options);
-        if (answer.cancelled) return;
-        const Document doc = alignmentPage(sheet, shifts, printer.deviceName());
-        for (int copy = 0; copy < answer.copies; ++copy) submitCalibrated(doc, dialogs, printer);
-    } catch (const RunError&) {
+    MarginShifts shifts;
+    if (readAlignmentShifts(sheet, programFolder, shifts)) {
         reportPrinterError(printer, dialogs);
+        return;
     }
+    if (mode == PrintMode::Preview &&
+        !printer.preview(alignmentJob(sheet, shifts, printDeviceOf(printer, dialogs)).document))
+        return;
+    PrintDialogOptions options;
+    options.printToFileDisabled = true;
+    const PrintDialogResult answer = printer.showPrintDialog(options);
+    if (answer.cancelled) return;
+    const PrintJob job = alignmentJob(sheet, shifts, printDeviceOf(printer, dialogs));
+    if (submitJob(job, answer.copies, printer)) reportPrinterError(printer, dialogs);
 }
 
 }  // namespace varnel

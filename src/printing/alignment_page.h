@@ -5,6 +5,7 @@
 // program prints on those labels. Held against a label sheet, it shows how
 // far this printer puts the print from where the labels are.
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "ports/dialogs.h"
@@ -13,6 +14,8 @@
 #include "printing/label_stock.h"
 #include "printing/margin_file.h"
 #include "printing/print_flow.h"
+#include "printing/print_outcome.h"
+#include "text/problem.h"
 
 namespace varnel {
 
@@ -21,6 +24,16 @@ namespace varnel {
 // with the "RETURNAD" shifts).
 Document alignmentPage(const LabelSheet& sheet, const MarginShifts& shifts,
                        std::string_view deviceName);
+
+// The margin file's shifts the page of `sheet` takes.
+[[nodiscard]] std::optional<Problem> readAlignmentShifts(const LabelSheet& sheet,
+                                                         const std::filesystem::path& programFolder,
+                                                         MarginShifts& shifts);
+
+// The page on `device`. It shows where the printer prints, so neither its
+// margins nor its rulers are warned of.
+PrintJob alignmentJob(const LabelSheet& sheet, const MarginShifts& shifts,
+                      const PrintDevice& device);
 
 // The menu command: the print dialog, then the page. Printing failures show
 // the "Printer error" box.

@@ -32,10 +32,9 @@ std::string promptText(const SheetStock& stock) {
            n + ".";
 }
 
-void refuse(Dialogs& dialogs, const std::string& title, const std::string& text,
-            Icon icon = Icon::Information) {
-    dialogs.beep();
-    dialogs.message(title, text, icon);
+PrintRefusal refusal(const std::string& title, const std::string& text,
+                     Icon icon = Icon::Information) {
+    return PrintRefusal{title, text, icon, true};
 }
 
 double lastTwoValue(const std::string& e) {
@@ -49,27 +48,38 @@ int positionNumber(std::string_view piece) {
     return static_cast<int>(std::clamp(leadingNumber(piece), -1000.0, 1000.0));
 }
 
-// The checks of the entry before it is split; false after a refusal.
-bool entryAccepted(const std::string& e, Dialogs& dialogs, int count) {
+// The checks of the entry before it is split.
+std::optional<PrintRefusal> entryRefusal(const std::string& e, int count) {
     const std::string n = std::to_string(count);
     // Anything longer than "dd-dd" cannot be a position or a range.
     if ((e.find('-') == std::string::npos && e.size() > 2) || e.size() > 5) {
-        refuse(dialogs, "Include dash for range of labels",
-               "Use a dash when specifying a range of labels to print.  Examples: 1-30, 5-8, "
-               "15-22.  Each number represents a label position on label sheet.");
-        return false;
+        return refusal("Include dash for range of labels",
+                       "Use a dash when specifying a range of labels to print.  Examples: 1-30, "
+                       "5-8, 15-22.  Each number represents a label position on label sheet.");
     }
     if (lastTwoValue(e) > count) {
-        refuse(dialogs, "Maximum is " + n, "Label position cannot exceed " + n);
-        return false;
+        return refusal("Maximum is " + n, "Label position cannot exceed " + n);
     }
     if (e.size() == 5 && e[1] == '-') {
-        refuse(dialogs, "Maximum is " + n,
-               "No more than " + n + " labels may be printed.  To print an entire sheet, enter 1-" +
-                   n + ".");
-        return false;
+        return refusal("Maximum is " + n, "No more than " + n +
+                                              " labels may be printed.  To print an entire "
+                                              "sheet, enter 1-" +
+                                              n + ".");
     }
-    return true;
+    return std::nullopt;
+}
+
+// The refusal of a start beyond the sheet.
+PrintRefusal beyondSheet(int count) {
+    const std::string n = std::to_string(count);
+    return refusal("Enter a number between 1 and " + n, "Cannot be greater than " + n,
+                   Icon::Warning);
+}
+
+// The refusal's box; false when there was one.
+bool accepted(const std::optional<PrintRefusal>& refused, Dialogs& dialogs) {
+    if (refused) showRefusal(dialogs, *refused);
+    return !refused;
 }
 
 }  // namespace
@@ -83,24 +93,27 @@ std::string cleanPositionEntry(const std::string& answer) {
 }
 
 bool parseLabelRange(const std::string& e, LabelRun& run, Dialogs& dialogs) {
+    return accepted(readLabelRange(e, run), dialogs);
+}
+
+std::optional<PrintRefusal> readLabelRange(const std::string& e, LabelRun& run) {
     if (e.size() <= 2 || e.size() > 5) {
         // The prompt refuses entries longer than 5; there is nothing to split.
         run.start = positionNumber(e);
         if (e.size() <= 2) run.count = 1;
-        return true;
+        return std::nullopt;
     }
     const std::string start = e.size() == 5 ? e.substr(0, 2) : e.substr(0, 1);
     const std::string end = e.size() == 3 ? e.substr(2, 1) : e.substr(e.size() - 2);
     const int first = positionNumber(start);
     const int last = positionNumber(end);
     if (last < first) {
-        refuse(dialogs, "Try again", "Label starting position cannot exceed ending position.");
-        return false;
+        return refusal("Try again", "Label starting position cannot exceed ending position.");
     }
     run.start = first;
     run.end = last;
     run.count = toInt16(last - first + 1);
-    return true;
+    return std::nullopt;
 }
 
 std::string offeredPosition(const std::string& previous, const std::vector<bool>& used) {
@@ -120,9 +133,31 @@ std::string offeredPosition(const std::string& previous, const std::vector<bool>
     return std::to_string(nextFreePosition(used));
 }
 
+std::optional<PrintRefusal> setLabelPosition(ComposerModel& model, const std::string& entry) {
+    const int count = model.stock.count();
+    const std::string e = cleanPositionEntry(entry);
+    LabelRun run = model.run;
+    if (auto refused = entryRefusal(e, count)) return refused;
+    if (auto refused = readLabelRange(e, run)) return refused;
+    const int s = run.start;
+    if (s >= 1 && s <= 30) model.origin = composerGridOrigin(s);
+    if (s > count) return beyondSheet(count);
+    model.run = run;
+    if (s >= 1) {
+        model.labelPosition = e;
+        model.previousPosition = e;
+        model.focus = ComposerField::Print;
+    } else {
+        // 0, an empty answer, Cancel, or a start below 1: no label position.
+        model.labelPosition.clear();
+        model.media = Media::None;
+        model.origin = GridOrigin{2, 3};
+    }
+    return std::nullopt;
+}
+
 void labelPositionPrompt(ComposerModel& model, Dialogs& dialogs) {
     const int count = model.stock.count();
-    const std::string n = std::to_string(count);
     const std::vector<bool> used = usedPositions(dialogs, model.stock);
     const SheetPicture picture = sheetPicture(model.stock, used);
     for (;;) {
@@ -141,28 +176,7 @@ void labelPositionPrompt(ComposerModel& model, Dialogs& dialogs) {
             model.focus = ComposerField::Print;
             return;
         }
-        if (!entryAccepted(e, dialogs, count)) continue;
-        if (!parseLabelRange(e, run, dialogs)) continue;
-
-        const int s = run.start;
-        if (s >= 1 && s <= 30) model.origin = composerGridOrigin(s);
-        if (s > count) {
-            refuse(dialogs, "Enter a number between 1 and " + n, "Cannot be greater than " + n,
-                   Icon::Warning);
-            continue;
-        }
-        model.run = run;
-        if (s >= 1) {
-            model.labelPosition = e;
-            model.previousPosition = e;
-            model.focus = ComposerField::Print;
-        } else {
-            // 0, an empty answer, Cancel, or a start below 1: no label position.
-            model.labelPosition.clear();
-            model.media = Media::None;
-            model.origin = GridOrigin{2, 3};
-        }
-        return;
+        if (accepted(setLabelPosition(model, e), dialogs)) return;
     }
 }
 
@@ -176,13 +190,13 @@ LabelRun runPositionPrompt(Dialogs& dialogs, const SheetStock& stock, std::strin
         const bool kept = e.empty();
         if (kept) e = previous.empty() ? std::string("1") : previous;
         LabelRun run;
-        if (!entryAccepted(e, dialogs, count) || !parseLabelRange(e, run, dialogs)) {
+        if (!accepted(entryRefusal(e, count), dialogs) ||
+            !accepted(readLabelRange(e, run), dialogs)) {
             if (kept) return LabelRun{1, 1, 1};
             continue;
         }
         if (run.start < 1 || run.start > count) {
-            refuse(dialogs, "Enter a number between 1 and " + std::to_string(count),
-                   "Cannot be greater than " + std::to_string(count), Icon::Warning);
+            showRefusal(dialogs, beyondSheet(count));
             if (kept) return LabelRun{1, 1, 1};
             continue;
         }

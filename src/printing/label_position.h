@@ -9,6 +9,7 @@
 #include "ports/dialogs.h"
 #include "printing/composer.h"
 #include "printing/label_stocks.h"
+#include "printing/print_outcome.h"
 
 namespace varnel {
 
@@ -18,6 +19,13 @@ namespace varnel {
 // last accepted entry is offered; Cancel or an empty answer keeps it.
 // The main window calls it at the end of the "Label stock" click.
 void labelPositionPrompt(ComposerModel& model, Dialogs& dialogs);
+
+// One entry of the prompt as the composer takes it: the label position, its
+// run and the origin set, or the box the prompt refuses it with (the model
+// may then have its origin moved, as the prompt moves it). The command line
+// gives its --position here.
+[[nodiscard]] std::optional<PrintRefusal> setLabelPosition(ComposerModel& model,
+                                                           const std::string& entry);
 
 // The same prompt before a run of search-result or return labels, with the
 // sheet drawn: `previous` is offered while its positions are free, else the
@@ -35,6 +43,8 @@ std::string offeredPosition(const std::string& previous, const std::vector<bool>
 // A refused entry beeps, shows its message and returns false, leaving the
 // run as it was.
 bool parseLabelRange(const std::string& entry, LabelRun& run, Dialogs& dialogs);
+// The same without a box: the refusal is returned.
+[[nodiscard]] std::optional<PrintRefusal> readLabelRange(const std::string& entry, LabelRun& run);
 
 // The answer with every blank and full stop removed.
 std::string cleanPositionEntry(const std::string& answer);

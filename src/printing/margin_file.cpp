@@ -256,6 +256,16 @@ MarginShifts readMarginShifts(const std::filesystem::path& programFolder, std::s
     return shifts;
 }
 
+std::optional<Problem> readMarginShifts(const std::filesystem::path& programFolder, MarginKind kind,
+                                        MarginShifts& shifts) {
+    try {
+        shifts = readMarginShifts(programFolder, marginKey(kind));
+    } catch (const RunError& e) {
+        return fileProblem(e, marginPath(programFolder));
+    }
+    return std::nullopt;
+}
+
 void adjustMargins(const std::filesystem::path& programFolder, MarginKind kind, Dialogs& dialogs) {
     const KindTexts& t = texts(kind);
     dialogs.message("Left margin adjustment", t.leftIntro);

@@ -6,10 +6,12 @@
 // two bytes (CR LF in a file prepared as text) that are never touched.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "ports/dialogs.h"
+#include "text/problem.h"
 
 namespace varnel {
 
@@ -30,6 +32,10 @@ struct MarginShifts {
 // per key, shifts "0". A matching field that is not a number raises RunError
 // (type mismatch), as do file failures.
 MarginShifts readMarginShifts(const std::filesystem::path& programFolder, std::string_view key);
+// The same for `kind` into `shifts`, a failure returned as the margin
+// file's problem.
+[[nodiscard]] std::optional<Problem> readMarginShifts(const std::filesystem::path& programFolder,
+                                                      MarginKind kind, MarginShifts& shifts);
 
 // The Margins menu dialogue for one kind: the two introductions, the two
 // checked inputs, the update of every matching record and the closing

@@ -2,6 +2,7 @@
 #include "printing/print_command.h"
 
 #include <algorithm>
+#include <variant>
 
 #include "places/mail_ready.h"
 #include "printing/envelope_layout.h"
@@ -15,7 +16,6 @@
 #include "printing/sheet_memory.h"
 #include "printing/stock_labels.h"
 #include "printing/text_page.h"
-#include "text/run_error.h"
 
 namespace varnel {
 
@@ -25,33 +25,39 @@ namespace {
 // label printed after a large-font envelope is neither bold nor italic.
 const FontSpec kStartFont{"Verdana", 9, false, false};
 
-bool refused(Dialogs& dialogs, const char* title, const char* text) {
-    dialogs.beep();
-    dialogs.message(title, text, Icon::Warning);
-    return true;
+PrintRefusal refusal(const char* title, const char* text) {
+    return PrintRefusal{title, text, Icon::Warning, true};
 }
 
-bool checksFail(const ComposerModel& m, Dialogs& dialogs) {
-    bool anyLine = false;
-    for (const std::string& line : m.lines) anyLine = anyLine || !line.empty();
-    if (!anyLine) return refused(dialogs, "Missing Data", "No information entered");
-    if (m.media == Media::None) {
-        return refused(dialogs, "Media Selection", "Select Label stock or Envelope");
+// The composer as it prints: mail-ready lines, the return address, the
+// label run's start and print-grid origin.
+std::optional<PrintRefusal> printedComposer(const ComposerModel& model,
+                                            const std::array<std::string, 3>& returnLines,
+                                            ComposerModel& printed) {
+    printed = model;
+    if (model.mailReady) {
+        for (std::string& line : printed.lines) line = mailReadyLine(line);
     }
-    if (m.media == Media::Envelope && m.envelopeSize == 0) {
-        return refused(dialogs, "Envelope Size", "Select Envelope size");
+    const bool labelMode = model.media == Media::Label;
+    if (!labelMode && model.envelopeReturnAddress) {
+        printed.returnLines = returnLines;
+        const auto& r = printed.returnLines;
+        if (r[0].empty() && r[1].empty() && r[2].empty()) {
+            return refusal("Return Address",
+                           "No return address is kept yet. Print return address labels once, and "
+                           "their lines are kept for envelopes.");
+        }
+        if (model.mailReady) {
+            for (std::string& line : printed.returnLines) line = mailReadyLine(line);
+        }
     }
-    return false;
-}
-
-// The start of a label run: the run from the entry and its print-grid origin.
-bool startLabelRun(ComposerModel& printed, const std::string& entry, Dialogs& dialogs) {
-    if (!parseLabelRange(entry, printed.run, dialogs)) return false;
+    if (!labelMode) return std::nullopt;
+    if (auto refused = readLabelRange(model.labelPosition, printed.run)) return refused;
     const int start = printed.run.start;
     if (start >= 1 && start <= 30) {
         printed.origin = printGridOrigin(start, printed.labelBold, false);
     }
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -97,69 +103,90 @@ Document printOne(const ComposerModel& m, const MarginShifts& onTheFly,
     return doc;
 }
 
+std::optional<Problem> readComposerShifts(const std::filesystem::path& programFolder,
+                                          ComposerShifts& shifts) {
+    if (auto problem = readMarginShifts(programFolder, MarginKind::OnTheFly, shifts.onTheFly))
+        return problem;
+    return readMarginShifts(programFolder, MarginKind::Envelope, shifts.envelope);
+}
+
+std::optional<PrintRefusal> composerRefusal(const ComposerModel& m) {
+    bool anyLine = false;
+    for (const std::string& line : m.lines) anyLine = anyLine || !line.empty();
+    if (!anyLine) return refusal("Missing Data", "No information entered");
+    if (m.media == Media::None) return refusal("Media Selection", "Select Label stock or Envelope");
+    if (m.media == Media::Envelope && m.envelopeSize == 0) {
+        return refusal("Envelope Size", "Select Envelope size");
+    }
+    return std::nullopt;
+}
+
+PrintJobResult composerJob(const ComposerModel& model, const ComposerShifts& shifts,
+                           const std::array<std::string, 3>& returnLines, const PrintDevice& device,
+                           std::string_view fileTitle) {
+    if (auto refused = composerRefusal(model)) return *refused;
+    ComposerModel printed;
+    if (auto refused = printedComposer(model, returnLines, printed)) return *refused;
+    const bool labelMode = model.media == Media::Label;
+    Document doc = printOne(printed, shifts.onTheFly, shifts.envelope, device.name);
+    doc.title = documentTitle(labelMode ? "Mailing labels" : "Envelope", fileTitle);
+    PrintJob job = printJob(std::move(doc), device);
+    if (labelMode) {
+        job.start = printed.run.start;
+        job.count = printed.run.count;
+    }
+    return job;
+}
+
 void printComposer(ComposerModel& model, Dialogs& dialogs, Printer& printer,
                    const std::filesystem::path& programFolder, PrintMode mode,
                    std::string_view fileTitle) {
-    try {
-        const MarginShifts onTheFly =
-            readMarginShifts(programFolder, marginKey(MarginKind::OnTheFly));
-        const MarginShifts envelope =
-            readMarginShifts(programFolder, marginKey(MarginKind::Envelope));
-        if (checksFail(model, dialogs)) return;
-
-        if (model.media == Media::Label && model.labelPosition.empty()) {
-            // No position chosen yet: ask for it rather than print somewhere.
-            labelPositionPrompt(model, dialogs);
-            if (model.media != Media::Label || model.labelPosition.empty()) return;
-        }
-        const bool labelMode = model.media == Media::Label;
-        // What is printed: the composer with the run's origin; the composer
-        // itself keeps its choices.
-        ComposerModel printed = model;
-        if (model.mailReady) {
-            for (std::string& line : printed.lines) line = mailReadyLine(line);
-        }
-        if (!labelMode && model.envelopeReturnAddress) {
-            printed.returnLines = savedReturnLines(dialogs);
-            const auto& r = printed.returnLines;
-            if (r[0].empty() && r[1].empty() && r[2].empty()) {
-                refused(dialogs, "Return Address",
-                        "No return address is kept yet. Print return address labels once, and "
-                        "their lines are kept for envelopes.");
-                return;
-            }
-            if (model.mailReady) {
-                for (std::string& line : printed.returnLines) line = mailReadyLine(line);
-            }
-        }
-        if (labelMode && !startLabelRun(printed, model.labelPosition, dialogs)) return;
-        const std::string title =
-            documentTitle(labelMode ? "Mailing labels" : "Envelope", fileTitle);
-
-        if (mode == PrintMode::Preview) {
-            Document doc = printOne(printed, onTheFly, envelope, printer.deviceName());
-            doc.title = title;
-            if (!previewAccepted(std::move(doc), dialogs, printer)) return;
-        }
-
-        PrintDialogOptions options;
-        options.printToFileDisabled = true;
-        const PrintDialogResult answer = printer.showPrintDialog(options);
-        if (answer.cancelled || answer.copies < 1) return;
-
-        // Every copy is the same document.
-        Document doc = printOne(printed, onTheFly, envelope, printer.deviceName());
-        doc.title = title;
-        if (!cutLinesAccepted(doc, dialogs)) return;
-        if (!marginAccepted(doc, dialogs, printer)) return;
-        // A printed label run takes the envelope's Bold away.
-        if (labelMode) model.envelopeBold = false;
-        for (int copy = 0; copy < answer.copies; ++copy) submitCalibrated(doc, dialogs, printer);
-        if (labelMode && printsOnSheet(printer))
-            rememberPrinted(dialogs, model.stock, printed.run.start, printed.run.count);
-    } catch (const RunError&) {
+    ComposerShifts shifts;
+    if (readComposerShifts(programFolder, shifts)) {
         reportPrinterError(printer, dialogs);
+        return;
     }
+    if (auto refused = composerRefusal(model)) {
+        showRefusal(dialogs, *refused);
+        return;
+    }
+    if (model.media == Media::Label && model.labelPosition.empty()) {
+        // No position chosen yet: ask for it rather than print somewhere.
+        labelPositionPrompt(model, dialogs);
+        if (model.media != Media::Label || model.labelPosition.empty()) return;
+    }
+    const bool labelMode = model.media == Media::Label;
+    std::array<std::string, 3> returnLines;
+    if (!labelMode && model.envelopeReturnAddress) returnLines = savedReturnLines(dialogs);
+    // The composer itself keeps its choices; what is printed is made from it.
+    const auto job = [&]() {
+        return composerJob(model, shifts, returnLines, printDeviceOf(printer, dialogs), fileTitle);
+    };
+    // Refused before the dialog, and shown as the printer will print it.
+    const PrintJobResult first = job();
+    if (const auto* refused = std::get_if<PrintRefusal>(&first)) {
+        showRefusal(dialogs, *refused);
+        return;
+    }
+    if (mode == PrintMode::Preview && !printer.preview(std::get<PrintJob>(first).document)) return;
+
+    PrintDialogOptions options;
+    options.printToFileDisabled = true;
+    const PrintDialogResult answer = printer.showPrintDialog(options);
+    if (answer.cancelled || answer.copies < 1) return;
+
+    // Every copy is the same document, made for the printer chosen in the dialog.
+    const PrintJobResult made = job();
+    const auto* printed = std::get_if<PrintJob>(&made);
+    if (printed == nullptr || !warningsAccepted(printed->warnings, dialogs)) return;
+    // A printed label run takes the envelope's Bold away.
+    if (labelMode) model.envelopeBold = false;
+    if (submitJob(*printed, answer.copies, printer)) {
+        reportPrinterError(printer, dialogs);
+        return;
+    }
+    if (labelMode && printsOnSheet(printer))
+        rememberPrinted(dialogs, model.stock, printed->start, printed->count);
 }
 
 }  // namespace varnel

@@ -9,6 +9,7 @@
 
 #include "printing/page_geometry.h"
 #include "text/numbers.h"
+#include "text/run_error.h"
 
 namespace varnel {
 
@@ -18,14 +19,14 @@ constexpr const char* kApplication = "Varnel";
 constexpr const char* kCalibrationSection = "Printer Calibration";
 constexpr const char* kCalibrationTitle = "Printer Calibration";
 constexpr int kCalibrationLimit = 100;  // one inch either way
-constexpr std::size_t kCutLinesShown = 12;
 
 // The first lines of a warning's list, one a row, and how many more there are.
 std::string shownList(const std::vector<std::string>& lines) {
     std::string list;
-    for (std::size_t i = 0; i < lines.size() && i < kCutLinesShown; ++i) list += lines[i] + "\r\n";
-    if (lines.size() > kCutLinesShown) {
-        list += "... and " + std::to_string(lines.size() - kCutLinesShown) + " more\r\n";
+    for (std::size_t i = 0; i < lines.size() && i < kWarningLinesShown; ++i)
+        list += lines[i] + "\r\n";
+    if (lines.size() > kWarningLinesShown) {
+        list += "... and " + std::to_string(lines.size() - kWarningLinesShown) + " more\r\n";
     }
     return list;
 }
@@ -117,10 +118,6 @@ int labelAt(const Stock& stock, double x, double y) {
 
 }  // namespace
 
-bool isSpoiltPrintWarning(std::string_view title) {
-    return title == kCutLinesTitle || title == kMarginTitle;
-}
-
 std::vector<std::string> textsOutside(const Document& document, const RectPt& printable) {
     // Per page, the labels with a text outside; -1 stands for the page itself.
     std::vector<std::vector<int>> pages(static_cast<std::size_t>(std::max(document.pageCount, 1)));
@@ -165,16 +162,48 @@ std::vector<std::string> textsOutside(const Document& document, const RectPt& pr
     return captions;
 }
 
-bool marginAccepted(const Document& document, Dialogs& dialogs, Printer& printer) {
-    const std::optional<RectPt> area = printer.printableArea(document);
-    if (!area) return true;
-    const Document doc = calibrated(document, dialogs, printer.deviceName());
-    const std::vector<std::string> captions = textsOutside(doc, *area);
-    if (captions.empty()) return true;
-    return listAccepted(dialogs, kMarginTitle,
+bool warningsAccepted(const PrintWarnings& warnings, Dialogs& dialogs) {
+    if (!warnings.cutLines.empty() &&
+        !listAccepted(dialogs, kCutLinesTitle,
+                      "These lines are too long for their label even in narrower letters, and "
+                      "will be printed cut short:",
+                      warnings.cutLines, "Click OK to print them cut, or Cancel to go back.")) {
+        return false;
+    }
+    return warnings.outsideArea.empty() ||
+           listAccepted(dialogs, kMarginTitle,
                         "Part of the text of these labels falls in the margin this printer "
                         "cannot print on, and may be cut off:",
-                        captions, "Click OK to print anyway, or Cancel to go back.");
+                        warnings.outsideArea, "Click OK to print anyway, or Cancel to go back.");
+}
+
+PrintDevice printDeviceOf(Printer& printer, Settings& settings) {
+    PrintDevice device;
+    device.name = printer.deviceName();
+    device.calibration = readCalibration(settings, device.name);
+    device.printableArea = [&printer](const Document& document) {
+        return printer.printableArea(document);
+    };
+    return device;
+}
+
+PrintJob printJob(Document document, const PrintDevice& device) {
+    PrintJob job;
+    job.document = calibrated(std::move(document), device.calibration);
+    job.warnings.cutLines = cutLineCaptions(job.document);
+    const std::optional<RectPt> area =
+        device.printableArea ? device.printableArea(job.document) : std::nullopt;
+    if (area) job.warnings.outsideArea = textsOutside(job.document, *area);
+    return job;
+}
+
+std::optional<Problem> submitJob(const PrintJob& job, int copies, Printer& printer) {
+    try {
+        for (int copy = 0; copy < copies; ++copy) printer.submit(job.document);
+    } catch (const RunError& e) {
+        return printerProblemOf(e);
+    }
+    return std::nullopt;
 }
 
 std::string documentTitle(std::string_view printout, std::string_view fileTitle) {
@@ -223,22 +252,27 @@ void calibratePrinter(Dialogs& dialogs, const std::string& printer) {
 }
 
 Document calibrated(Document document, Settings& settings, const std::string& printer) {
-    const Calibration c = readCalibration(settings, printer);
+    return calibrated(std::move(document), readCalibration(settings, printer));
+}
+
+Document calibrated(Document document, const Calibration& c) {
     document.shiftX = c.right * kPointsPerInch / 100.0;
     document.shiftY = c.down * kPointsPerInch / 100.0;
     return document;
 }
 
-bool cutLinesAccepted(const Document& document, Dialogs& dialogs) {
-    if (document.cuts.empty()) return true;
+std::vector<std::string> cutLineCaptions(const Document& document) {
     const std::vector<CutGroup> groups = cutGroups(document.cuts);
     std::vector<std::string> lines;
     lines.reserve(groups.size());
     for (const CutGroup& group : groups) lines.push_back(cutCaption(document, group) + group.text);
-    return listAccepted(dialogs, kCutLinesTitle,
-                        "These lines are too long for their label even in narrower letters, and "
-                        "will be printed cut short:",
-                        lines, "Click OK to print them cut, or Cancel to go back.");
+    return lines;
+}
+
+bool cutLinesAccepted(const Document& document, Dialogs& dialogs) {
+    PrintWarnings warnings;
+    warnings.cutLines = cutLineCaptions(document);
+    return warningsAccepted(warnings, dialogs);
 }
 
 bool previewAccepted(Document document, Dialogs& dialogs, Printer& printer) {

@@ -3,6 +3,8 @@
 // What every print command shares beyond its layout: the document's title,
 // the printer's calibration, the box that names the lines a label cuts, and
 // the preview shown before paper.
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +12,8 @@
 #include "ports/dialogs.h"
 #include "ports/document.h"
 #include "ports/printer.h"
+#include "printing/print_outcome.h"
+#include "text/problem.h"
 
 namespace varnel {
 
@@ -38,25 +42,46 @@ void calibratePrinter(Dialogs& dialogs, const std::string& printer);
 
 // `document` moved by the calibration of `printer`.
 Document calibrated(Document document, Settings& settings, const std::string& printer);
+Document calibrated(Document document, const Calibration& calibration);
+
+// The printer a job is made for: its name (some layouts depend on it), its
+// calibration, and what it can print of a document's paper (null, or none
+// returned: to the paper's edges).
+struct PrintDevice {
+    std::string name;
+    Calibration calibration;
+    std::function<std::optional<RectPt>(const Document&)> printableArea;
+};
+
+// The current printer with the calibration kept for it in `settings`.
+PrintDevice printDeviceOf(Printer& printer, Settings& settings);
+
+// `document` calibrated for `device`, with the lines it cuts and the texts
+// it puts where the device cannot print.
+PrintJob printJob(Document document, const PrintDevice& device);
 
 // The boxes that warn of a spoilt printout; Cancel goes back unprinted.
 inline constexpr std::string_view kCutLinesTitle = "Lines too long";
 inline constexpr std::string_view kMarginTitle = "Outside the printable area";
-bool isSpoiltPrintWarning(std::string_view title);
+
+// How many lines a warning box lists before "... and N more".
+inline constexpr std::size_t kWarningLinesShown = 12;
+
+// One entry a group of labels cut alike: "Label 2: <the line>".
+std::vector<std::string> cutLineCaptions(const Document& document);
 
 // True when no line was cut, or when the user, told which labels will be
 // cut, chose to print anyway.
 bool cutLinesAccepted(const Document& document, Dialogs& dialogs);
 
+// True when the job spoils nothing, or when the user, told of the cut lines
+// and then of the texts in the printer's margin, chose to print anyway.
+bool warningsAccepted(const PrintWarnings& warnings, Dialogs& dialogs);
+
 // Where a document's texts reach past `printable` (paper points, the
 // document's calibration included): one caption a page, "Labels 1, 4, 7",
 // "Envelope" or the page; empty when every text is inside.
 std::vector<std::string> textsOutside(const Document& document, const RectPt& printable);
-
-// True when every text of the document, calibrated for the current printer,
-// lies where that printer can print, or when the user, told which labels
-// reach into its unprintable margin, chose to print anyway.
-bool marginAccepted(const Document& document, Dialogs& dialogs, Printer& printer);
 
 // Shows the document as the current printer will print it; true when the
 // user chose Print there.
@@ -64,5 +89,9 @@ bool previewAccepted(Document document, Dialogs& dialogs, Printer& printer);
 
 // Sends one copy, calibrated for the current printer.
 void submitCalibrated(Document document, Dialogs& dialogs, Printer& printer);
+
+// Sends `copies` copies of the job's document; the print system's refusal
+// is the problem returned, the copies after it unsent.
+[[nodiscard]] std::optional<Problem> submitJob(const PrintJob& job, int copies, Printer& printer);
 
 }  // namespace varnel

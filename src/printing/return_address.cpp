@@ -2,6 +2,7 @@
 #include "printing/return_address.h"
 
 #include <algorithm>
+#include <variant>
 
 #include "places/mail_ready.h"
 #include "printing/font_metrics.h"
@@ -14,7 +15,6 @@
 #include "printing/sheet_memory.h"
 #include "printing/stock_labels.h"
 #include "printing/text_page.h"
-#include "text/run_error.h"
 
 namespace varnel {
 
@@ -145,103 +145,119 @@ Document returnAddressStockPage(const ComposerModel& model, const SheetStock& st
     return stockLabelsDocument(stock, labels, first, style, shifts);
 }
 
+std::optional<PrintRefusal> returnLinesRefusal(const ComposerModel& model) {
+    const auto& l = model.lines;
+    if (l[0].empty() && l[1].empty() && l[2].empty()) {
+        return PrintRefusal{"Instructions", "Fill in Lines 1, 2, and 3, then press Print.",
+                            Icon::Exclamation, true};
+    }
+    if (!l[3].empty() || !l[4].empty()) {
+        return PrintRefusal{"Small label can fit only 3 lines", "Leave Lines 4 and 5 blank",
+                            Icon::Exclamation, true};
+    }
+    return std::nullopt;
+}
+
+PrintJobResult returnLabelsJob(const ComposerModel& model, const SheetStock& stock,
+                               const MarginShifts& shifts, int start, int end,
+                               const PrintDevice& device, std::string_view fileTitle) {
+    if (auto refused = returnLinesRefusal(model)) return *refused;
+    Document doc = stock.name == defaultReturnStock().name
+                       ? returnAddressPage(model, shifts, start, end)
+                       : returnAddressStockPage(model, stock, shifts, start, end);
+    doc.title = documentTitle("Return address labels", fileTitle);
+    PrintJob job = printJob(std::move(doc), device);
+    job.start = start;
+    job.count = (end > 0 ? end : stock.count()) - start + 1;
+    return job;
+}
+
 void printReturnAddressLabels(ComposerModel& model, Dialogs& dialogs, Printer& printer,
                               const std::filesystem::path& programFolder, PrintMode mode,
                               std::string_view fileTitle, int start, const SheetStock& stock,
                               std::string* askedPosition) {
     const bool classic = stock.name == defaultReturnStock().name;
-    try {
-        const MarginShifts shifts =
-            readMarginShifts(programFolder, marginKey(MarginKind::ReturnAddress));
-        int end = 0;  // the last label of the page; 0: the sheet's last
-        const auto page = [&](int from) {
-            return classic ? returnAddressPage(model, shifts, from, end)
-                           : returnAddressStockPage(model, stock, shifts, from, end);
-        };
-        bool firstPage = true;
-        for (;;) {
-            if (classic) {
-                dialogs.message("Load printer with Avery 5167, 8167, or 18167 label stock",
-                                "Prints 80 return address labels on Avery 5167 [1/2 inch x 1 3/4 "
-                                "inch] labels",
-                                Icon::Information);
-            } else {
-                dialogs.message("Load printer with " + stock.name + " label stock",
-                                "Prints " + std::to_string(stock.count()) +
-                                    " return address labels on " + stock.name + " [" +
-                                    labelSizeText(stock) + "] labels",
-                                Icon::Information);
-            }
+    MarginShifts shifts;
+    if (readMarginShifts(programFolder, MarginKind::ReturnAddress, shifts)) {
+        reportPrinterError(printer, dialogs, Icon::Exclamation);
+        return;
+    }
+    int end = 0;  // the last label of the page; 0: the sheet's last
+    const auto job = [&] {
+        return returnLabelsJob(model, stock, shifts, start, end, printDeviceOf(printer, dialogs),
+                               fileTitle);
+    };
+    bool firstPage = true;
+    for (;;) {
+        if (classic) {
+            dialogs.message("Load printer with Avery 5167, 8167, or 18167 label stock",
+                            "Prints 80 return address labels on Avery 5167 [1/2 inch x 1 3/4 "
+                            "inch] labels",
+                            Icon::Information);
+        } else {
+            dialogs.message("Load printer with " + stock.name + " label stock",
+                            "Prints " + std::to_string(stock.count()) +
+                                " return address labels on " + stock.name + " [" +
+                                labelSizeText(stock) + "] labels",
+                            Icon::Information);
+        }
+        if (auto refused = returnLinesRefusal(model)) {
+            showRefusal(dialogs, *refused);
             const auto& l = model.lines;
             if (l[0].empty() && l[1].empty() && l[2].empty()) {
-                dialogs.beep();
-                dialogs.message("Instructions", "Fill in Lines 1, 2, and 3, then press Print.",
-                                Icon::Exclamation);
                 enterReturnAddressMode(model);
-                return;
-            }
-            if (!l[3].empty() || !l[4].empty()) {
-                dialogs.beep();
-                dialogs.message("Small label can fit only 3 lines", "Leave Lines 4 and 5 blank",
-                                Icon::Exclamation);
+            } else {
                 model.focus = ComposerField::Line4;
-                return;
             }
-
-            // The first page may go on a part-used sheet; another page is a fresh one.
-            if (askedPosition != nullptr && firstPage) {
-                const LabelRun run = runPositionPrompt(dialogs, stock, *askedPosition);
-                start = run.start;
-                end = run.end;
-            }
-            firstPage = false;
-            const std::string title = documentTitle("Return address labels", fileTitle);
-            if (mode == PrintMode::Preview) {
-                Document doc = page(start);
-                doc.title = title;
-                if (!previewAccepted(std::move(doc), dialogs, printer)) return;
-            }
-            PrintDialogOptions options;
-            options.printToFileDisabled = true;
-            const PrintDialogResult answer = printer.showPrintDialog(options);
-            if (answer.cancelled) return;
-            // A printed sheet takes the envelope's Bold away.
-            model.envelopeBold = false;
-            Document doc = page(start);
-            doc.title = title;
-            if (answer.copies >= 1 && !cutLinesAccepted(doc, dialogs)) return;
-            if (answer.copies >= 1 && !marginAccepted(doc, dialogs, printer)) return;
-            for (int copy = 0; copy < answer.copies; ++copy) {
-                submitCalibrated(doc, dialogs, printer);
-            }
-            // Kept for the return address of envelopes.
-            if (answer.copies >= 1) saveReturnLines(dialogs, model);
-            if (answer.copies >= 1 && printsOnSheet(printer)) {
-                rememberPrinted(dialogs, stock, start, (end > 0 ? end : stock.count()) - start + 1);
-                // The earlier choice is now where the sheet goes on.
-                if (askedPosition != nullptr)
-                    *askedPosition =
-                        std::to_string(nextFreePosition(usedPositions(dialogs, stock)));
-            }
-            // Another page is a fresh sheet.
-            start = 1;
-            end = 0;
-
-            // The composer's own Print button comes back; the styles stay
-            // locked until the user is done.
-            if (model.returnAddress == ReturnAddressStep::EnterLines) {
-                model.returnAddress = ReturnAddressStep::Printed;
-            }
-            const Answer again = dialogs.messageBox(
-                "Completed", "Done!  Do you want to print another page of Return Address Labels?",
-                Icon::None, Buttons::YesNoCancel);
-            if (again != Answer::Yes) {
-                leaveReturnAddressMode(model);
-                return;
-            }
+            return;
         }
-    } catch (const RunError&) {
-        reportPrinterError(printer, dialogs, Icon::Exclamation);
+
+        // The first page may go on a part-used sheet; another page is a fresh one.
+        if (askedPosition != nullptr && firstPage) {
+            const LabelRun run = runPositionPrompt(dialogs, stock, *askedPosition);
+            start = run.start;
+            end = run.end;
+        }
+        firstPage = false;
+        // The lines were checked above: the job is always made.
+        if (mode == PrintMode::Preview && !printer.preview(std::get<PrintJob>(job()).document))
+            return;
+        PrintDialogOptions options;
+        options.printToFileDisabled = true;
+        const PrintDialogResult answer = printer.showPrintDialog(options);
+        if (answer.cancelled) return;
+        // A printed sheet takes the envelope's Bold away.
+        model.envelopeBold = false;
+        const PrintJob printed = std::get<PrintJob>(job());
+        if (answer.copies >= 1 && !warningsAccepted(printed.warnings, dialogs)) return;
+        if (submitJob(printed, answer.copies, printer)) {
+            reportPrinterError(printer, dialogs, Icon::Exclamation);
+            return;
+        }
+        // Kept for the return address of envelopes.
+        if (answer.copies >= 1) saveReturnLines(dialogs, model);
+        if (answer.copies >= 1 && printsOnSheet(printer)) {
+            rememberPrinted(dialogs, stock, printed.start, printed.count);
+            // The earlier choice is now where the sheet goes on.
+            if (askedPosition != nullptr)
+                *askedPosition = std::to_string(nextFreePosition(usedPositions(dialogs, stock)));
+        }
+        // Another page is a fresh sheet.
+        start = 1;
+        end = 0;
+
+        // The composer's own Print button comes back; the styles stay
+        // locked until the user is done.
+        if (model.returnAddress == ReturnAddressStep::EnterLines) {
+            model.returnAddress = ReturnAddressStep::Printed;
+        }
+        const Answer again = dialogs.messageBox(
+            "Completed", "Done!  Do you want to print another page of Return Address Labels?",
+            Icon::None, Buttons::YesNoCancel);
+        if (again != Answer::Yes) {
+            leaveReturnAddressMode(model);
+            return;
+        }
     }
 }
 

@@ -4,7 +4,9 @@
 // 8167 or 18167: 4 across, 20 down) carrying composer lines 1 to 3.
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "ports/dialogs.h"
 #include "ports/document.h"
@@ -13,6 +15,7 @@
 #include "printing/label_stocks.h"
 #include "printing/margin_file.h"
 #include "printing/print_flow.h"
+#include "printing/print_outcome.h"
 
 namespace varnel {
 
@@ -25,6 +28,16 @@ void printReturnAddressLabels(ComposerModel& model, Dialogs& dialogs, Printer& p
                               PrintMode mode = PrintMode::Print, std::string_view fileTitle = {},
                               int start = 1, const SheetStock& stock = defaultReturnStock(),
                               std::string* askedPosition = nullptr);
+
+// Why the composer's lines cannot go on return-address labels (none, or more
+// than three), as the window says it.
+std::optional<PrintRefusal> returnLinesRefusal(const ComposerModel& model);
+
+// One page of return-address labels on `stock`, labels `start` to `end` (0:
+// the sheet's last), with the "RETURNAD" shifts, on `device`.
+PrintJobResult returnLabelsJob(const ComposerModel& model, const SheetStock& stock,
+                               const MarginShifts& shifts, int start, int end,
+                               const PrintDevice& device, std::string_view fileTitle = {});
 
 // One page of 80 labels with the "RETURNAD" shifts, labels `start` (1 to 80)
 // to `end` (0: the last): the others are already used.

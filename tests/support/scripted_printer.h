@@ -43,4 +43,24 @@ public:
     int aborts = 0;
 };
 
+// Hands everything to a printer the test keeps, for code that owns the
+// printer it is given (the command line makes one per run).
+class BorrowedPrinter : public Printer {
+public:
+    explicit BorrowedPrinter(Printer& printer) : printer_(printer) {}
+    std::string deviceName() const override { return printer_.deviceName(); }
+    PrintDialogResult showPrintDialog(const PrintDialogOptions& options) override {
+        return printer_.showPrintDialog(options);
+    }
+    void submit(const Document& document) override { printer_.submit(document); }
+    void abort() override { printer_.abort(); }
+    bool preview(const Document& document) override { return printer_.preview(document); }
+    std::optional<RectPt> printableArea(const Document& document) override {
+        return printer_.printableArea(document);
+    }
+
+private:
+    Printer& printer_;
+};
+
 }  // namespace varnel::testing

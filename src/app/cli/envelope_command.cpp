@@ -7,6 +7,7 @@
 #include "app/cli/commands.h"
 #include "app/cli/print_words.h"
 #include "printing/print_command.h"
+#include "printing/return_address.h"
 
 namespace varnel::cli {
 
@@ -44,10 +45,15 @@ int runEnvelope(const Args& args, CommandEnv& env) {
     s.envelopeLarge = parsed.has("--large");
     s.envelopeReturnAddress = parsed.has("--return-address");
 
-    BatchDialogs dialogs(env.settings);
-    return runPrinting(env, word->target, dialogs, [&](BatchDialogs& d, Printer& printer) {
-        printComposer(s, d, printer, env.programFolder);
-    });
+    std::array<std::string, 3> returnLines;
+    if (s.envelopeReturnAddress && env.settings != nullptr)
+        returnLines = savedReturnLines(*env.settings);
+    const auto job = [&](const PrintDevice& device) -> PrintJobResult {
+        ComposerShifts shifts;
+        if (auto problem = readComposerShifts(env.programFolder, shifts)) return *problem;
+        return composerJob(s, shifts, returnLines, device);
+    };
+    return runPrinting(env, word->target, job);
 }
 
 }  // namespace varnel::cli

@@ -33,19 +33,17 @@ int runLabel(const Args& args, CommandEnv& env) {
     s.labelBold = parsed.has("--bold");
     s.labelItalic = parsed.has("--italic");
 
-    // The position goes through the window's own prompt and its checks.
-    BatchDialogs dialogs(env.settings);
+    // The position passes the window's own checks.
     composerLabelClick(s);
-    dialogs.answerInput(*position);
-    labelPositionPrompt(s, dialogs);
-    if (s.media != Media::Label) {
-        return usageError(
-            env, "label",
-            dialogs.boxes().empty() ? "no label position" : dialogs.boxes().back().text);
-    }
-    return runPrinting(env, word->target, dialogs, [&](BatchDialogs& d, Printer& printer) {
-        printComposer(s, d, printer, env.programFolder);
-    });
+    if (auto refused = setLabelPosition(s, *position))
+        return usageError(env, "label", refused->text);
+    if (s.media != Media::Label) return usageError(env, "label", "no label position");
+    const auto job = [&](const PrintDevice& device) -> PrintJobResult {
+        ComposerShifts shifts;
+        if (auto problem = readComposerShifts(env.programFolder, shifts)) return *problem;
+        return composerJob(s, shifts, {}, device);
+    };
+    return runPrinting(env, word->target, job, rememberSheet(env, s.stock));
 }
 
 }  // namespace varnel::cli

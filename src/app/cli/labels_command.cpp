@@ -10,6 +10,7 @@
 #include "app/cli/print_words.h"
 #include "app/cli/word_contact_file.h"
 #include "listing/result_labels.h"
+#include "printing/margin_file.h"
 #include "store/contact_file_check.h"
 #include "text/run_error.h"
 
@@ -52,21 +53,26 @@ int runLabels(const Args& args, CommandEnv& env) {
     // Nothing to print is the contact file's fault, not the output's.
     if (list.lines().empty()) return failure(env, path.string(), "Empty list, no labels to print.");
 
-    BatchDialogs dialogs(env.settings);
-    return runPrinting(env, word->target, dialogs, [&](BatchDialogs& d, Printer& printer) {
-        ResultLabelRequest request{list,
-                                   file,
-                                   env.programFolder,
-                                   parsed.has("--bold"),
-                                   parsed.has("--italic"),
-                                   PrintMode::Print,
-                                   path.stem().string(),
-                                   *home,
-                                   parsed.has("--mail-ready"),
-                                   *start,
-                                   *stock};
-        printSearchResultLabels(request, d, printer);
-    });
+    const ResultLabelRequest request{list,
+                                     file,
+                                     env.programFolder,
+                                     parsed.has("--bold"),
+                                     parsed.has("--italic"),
+                                     PrintMode::Print,
+                                     path.stem().string(),
+                                     *home,
+                                     parsed.has("--mail-ready"),
+                                     *start,
+                                     *stock};
+    const auto job = [&](const PrintDevice& device) -> PrintJobResult {
+        MarginShifts shifts;
+        if (auto problem = readMarginShifts(env.programFolder, MarginKind::SearchResult, shifts))
+            return *problem;
+        std::vector<ResultLabel> labels;
+        if (auto problem = readResultLabels(request, labels)) return *problem;
+        return resultLabelsJob(labels, request, request.start, shifts, device);
+    };
+    return runPrinting(env, word->target, job, rememberSheet(env, *stock));
 }
 
 }  // namespace varnel::cli

@@ -5,6 +5,8 @@
 #include <ostream>
 #include <string>
 #include <system_error>
+#include <variant>
+#include <vector>
 
 #include "ports/printer.h"
 #include "printing/print_flow.h"
@@ -20,23 +22,15 @@ std::string destination(const PrintTarget& target) {
     return target.printerName.empty() ? target.pdfPath.string() : target.printerName;
 }
 
-// The box's text as lines for a terminal, without its closing question.
-void warnSpoiltPrint(CommandEnv& env, const std::string& file, const BatchDialogs::Box& box) {
-    const std::string& text = box.text;
-    env.err << "varnel: " << file << ": warning: "
-            << (box.title == kCutLinesTitle
-                    ? "some lines do not fit their label and are cut:\n"
-                    : "some text falls in the margin the printer cannot print on:\n");
-    std::size_t start = text.find("\r\n\r\n");
-    start = start == std::string::npos ? 0 : start + 4;
-    while (start < text.size()) {
-        std::size_t end = text.find("\r\n", start);
-        if (end == std::string::npos) end = text.size();
-        const std::string line = text.substr(start, end - start);
-        if (line.empty()) break;
-        env.err << "  " << cp1252ToUtf8(line) << '\n';
-        start = end + 2;
-    }
+// A box's lines for a terminal: as many as the window's box shows.
+void warnSpoiltPrint(CommandEnv& env, const std::string& file, std::string_view what,
+                     const std::vector<std::string>& lines) {
+    if (lines.empty()) return;
+    env.err << "varnel: " << file << ": warning: " << what << ":\n";
+    for (std::size_t i = 0; i < lines.size() && i < kWarningLinesShown; ++i)
+        env.err << "  " << cp1252ToUtf8(lines[i]) << '\n';
+    if (lines.size() > kWarningLinesShown)
+        env.err << "  ... and " << lines.size() - kWarningLinesShown << " more\n";
 }
 
 }  // namespace
@@ -135,8 +129,8 @@ std::optional<SheetStock> stockArgument(const Arguments& args, Settings* setting
     return std::nullopt;
 }
 
-int runPrinting(CommandEnv& env, const PrintTarget& target, BatchDialogs& dialogs,
-                const PrintingCommand& command) {
+int runPrinting(CommandEnv& env, const PrintTarget& target, const JobMaker& make,
+                const AfterPrinting& after) {
     const std::string file = destination(target);
     if (!target.pdfPath.empty()) {
         if (auto reason = contactFileTargetReason(target.pdfPath))
@@ -148,26 +142,40 @@ int runPrinting(CommandEnv& env, const PrintTarget& target, BatchDialogs& dialog
             env, file,
             target.printerName.empty() ? "printing is not available" : "no such printer");
     }
-    CountingPrinter counting(*printer);
-    dialogs.setForce(target.force);
-    command(dialogs, counting);
-    // Named whether or not the job went out.
-    bool spoilt = false;
-    for (const BatchDialogs::Box& box : dialogs.boxes()) {
-        if (!isSpoiltPrintWarning(box.title)) continue;
-        warnSpoiltPrint(env, file, box);
-        spoilt = true;
+    PrintDevice device;
+    device.name = printer->deviceName();
+    if (env.settings != nullptr) device.calibration = readCalibration(*env.settings, device.name);
+    device.printableArea = [&printer](const Document& document) {
+        return printer->printableArea(document);
+    };
+    const PrintJobResult made = make(device);
+    if (const auto* problem = std::get_if<Problem>(&made)) {
+        return failure(env, problem->file.empty() ? file : problem->file.string(),
+                       cp1252ToUtf8(problem->reason));
     }
-    // A copy the print system refused or lost fails the word, even after
-    // others went out.
-    if (!counting.failure().empty()) return failure(env, file, cp1252ToUtf8(counting.failure()));
-    if (counting.submitted() == 0) {
-        if (spoilt && !target.force) return failure(env, file, "not printed; --force prints it");
-        const std::string reason =
-            dialogs.boxes().empty() ? "nothing to print" : dialogs.boxes().back().text;
-        return failure(env, file, cp1252ToUtf8(reason));
+    if (const auto* refusal = std::get_if<PrintRefusal>(&made))
+        return failure(env, file, cp1252ToUtf8(refusal->text));
+    const PrintJob& job = std::get<PrintJob>(made);
+    // Named whether or not the job goes out.
+    warnSpoiltPrint(env, file, "some lines do not fit their label and are cut",
+                    job.warnings.cutLines);
+    warnSpoiltPrint(env, file, "some text falls in the margin the printer cannot print on",
+                    job.warnings.outsideArea);
+    if (job.warnings.any() && !target.force)
+        return failure(env, file, "not printed; --force prints it");
+    if (auto problem = submitJob(job, 1, *printer)) {
+        printer->abort();
+        return failure(env, file, cp1252ToUtf8(problem->reason));
     }
+    if (after) after(*printer, job);
     return Success;
+}
+
+AfterPrinting rememberSheet(CommandEnv& env, const SheetStock& stock) {
+    return [&env, stock](Printer& printer, const PrintJob& job) {
+        if (env.settings != nullptr && printsOnSheet(printer))
+            rememberPrinted(*env.settings, stock, job.start, job.count);
+    };
 }
 
 }  // namespace varnel::cli

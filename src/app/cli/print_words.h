@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the printing words share: the destination options, a printer for
-// them, and the run of a window command through batch ports.
+// them, and the run of a print job on it.
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/cli/arguments.h"
-#include "app/cli/batch_ports.h"
 #include "app/cli/command_line.h"
 #include "printing/label_stocks.h"
+#include "printing/print_flow.h"
+#include "printing/print_outcome.h"
 
 namespace varnel::cli {
 
@@ -39,13 +40,21 @@ std::optional<int> startPosition(const Arguments& args, const SheetStock& stock,
 std::optional<SheetStock> stockArgument(const Arguments& args, Settings* settings,
                                         const SheetStock& fallback, std::string& error);
 
-// Runs `command` with batch dialogs on a printer for `target`. Success when
-// it printed; otherwise a failure naming the destination with the reason
-// the command's last box gave. Lines cut to fit their label and text in the
-// printer's unprintable margin are named on stderr as warnings; such a job
-// is printed only with --force.
-using PrintingCommand = std::function<void(BatchDialogs&, Printer&)>;
-int runPrinting(CommandEnv& env, const PrintTarget& target, BatchDialogs& dialogs,
-                const PrintingCommand& command);
+// Makes the word's job for the printer of the destination.
+using JobMaker = std::function<PrintJobResult(const PrintDevice&)>;
+// What is kept once a job went out (the used positions of a sheet).
+using AfterPrinting = std::function<void(Printer&, const PrintJob&)>;
+
+// Makes the job with `make` for a printer of `target` and sends one copy.
+// Success when it printed; otherwise a failure naming the destination, or
+// the file at fault, with the reason. Lines cut to fit their label and text
+// in the printer's unprintable margin are named on stderr as warnings; such
+// a job is printed only with --force.
+int runPrinting(CommandEnv& env, const PrintTarget& target, const JobMaker& make,
+                const AfterPrinting& after = {});
+
+// After a run on `stock` went to a printer (not a file): its positions are
+// used on the sheet in it.
+AfterPrinting rememberSheet(CommandEnv& env, const SheetStock& stock);
 
 }  // namespace varnel::cli

@@ -6,6 +6,7 @@
 
 #include "app/cli/commands.h"
 #include "app/cli/print_words.h"
+#include "printing/margin_file.h"
 #include "printing/return_address.h"
 
 namespace varnel::cli {
@@ -24,10 +25,17 @@ int runReturnLabels(const Args& args, CommandEnv& env) {
     composerStart(s);
     std::copy(word->lines.begin(), word->lines.end(), s.lines.begin());
     s.mailReady = word->args.has("--mail-ready");
-    BatchDialogs dialogs(env.settings);
-    return runPrinting(env, word->target, dialogs, [&](BatchDialogs& d, Printer& printer) {
-        printReturnAddressLabels(s, d, printer, env.programFolder, PrintMode::Print, {}, *start,
-                                 *stock);
+    const auto job = [&](const PrintDevice& device) -> PrintJobResult {
+        MarginShifts shifts;
+        if (auto problem = readMarginShifts(env.programFolder, MarginKind::ReturnAddress, shifts))
+            return *problem;
+        return returnLabelsJob(s, *stock, shifts, *start, 0, device);
+    };
+    const AfterPrinting remember = rememberSheet(env, *stock);
+    return runPrinting(env, word->target, job, [&](Printer& printer, const PrintJob& printed) {
+        // Kept for the return address of envelopes.
+        if (env.settings != nullptr) saveReturnLines(*env.settings, s);
+        remember(printer, printed);
     });
 }
 

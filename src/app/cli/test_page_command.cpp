@@ -16,10 +16,12 @@ int runTestPage(const Args& args, CommandEnv& env) {
         return usageError(env, "test-page", "--stock takes 5160 or 5167");
     const LabelSheet& sheet = stock == "5160" ? kAvery5160 : kAvery5167;
 
-    BatchDialogs dialogs(env.settings);
-    return runPrinting(env, word->target, dialogs, [&](BatchDialogs& d, Printer& printer) {
-        printAlignmentPage(sheet, d, printer, env.programFolder);
-    });
+    const auto job = [&](const PrintDevice& device) -> PrintJobResult {
+        MarginShifts shifts;
+        if (auto problem = readAlignmentShifts(sheet, env.programFolder, shifts)) return *problem;
+        return alignmentJob(sheet, shifts, device);
+    };
+    return runPrinting(env, word->target, job);
 }
 
 }  // namespace varnel::cli

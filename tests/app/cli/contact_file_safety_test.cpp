@@ -7,7 +7,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/cli/batch_ports.h"
 #include "app/cli/cli_outcome.h"
 #include "app/cli/command_line.h"
 #include "store/file_io.h"
@@ -34,7 +33,7 @@ protected:
         std::ostringstream out, err;
         CommandEnv env{out, err, dir.path(), nullptr};
         env.makePrinter = [this](const PrintTarget&) -> std::unique_ptr<Printer> {
-            return std::make_unique<CountingPrinter>(printer);
+            return std::make_unique<varnel::testing::BorrowedPrinter>(printer);
         };
         const int code = runCommandLine(args, env);
         return {code, out.str(), err.str()};
@@ -96,10 +95,11 @@ TEST_F(ContactFileSafety, EveryWordNamesTheContactFileAndTheReason) {
         {{"export", empty, "--format", "csv", "-o", path("e.csv")},
          "There were no contacts on file."},
     };
+    const std::string named = "varnel: " + empty + ": ";
     for (const auto& [args, reason] : none) {
         const Outcome o = run(args);
         EXPECT_EQ(o.code, Failure) << args[0];
-        EXPECT_EQ(o.err, "varnel: " + empty + ": " + reason + "\n");
+        EXPECT_EQ(o.err, named + reason + "\n");
     }
     EXPECT_EQ(run({"list", empty}).code, Success);
     EXPECT_EQ(run({"check", empty}).code, Success);

@@ -7,7 +7,6 @@
 #include <array>
 #include <sstream>
 
-#include "app/cli/batch_ports.h"
 #include "app/cli/command_line.h"
 #include "listing/contact_list.h"
 #include "listing/list_lines.h"
@@ -47,7 +46,7 @@ protected:
         env.makePrinter = [this](const PrintTarget& target) -> std::unique_ptr<Printer> {
             targets.push_back(target);
             if (!target.printerName.empty() && target.printerName != "Office Laser") return nullptr;
-            return std::make_unique<CountingPrinter>(printer);
+            return std::make_unique<varnel::testing::BorrowedPrinter>(printer);
         };
         env.settings = &settings;
         const int code = runCommandLine(args, env);
@@ -558,6 +557,39 @@ TEST_F(PrintWords, AJobThePrintSystemRefusesFailsTheWordAndTheWindowSaysSo) {
     ASSERT_FALSE(dialogs.log.empty());
     EXPECT_EQ(dialogs.log.back().title, "Printer error");
     EXPECT_EQ(dialogs.log.back().text, "A printer problem exists.  Check printer.");
+}
+
+// A margin file that cannot be read fails the word with the margin file
+// named and the reason, where the window shows its printer box.
+TEST_F(PrintWords, AnUnreadableMarginFileIsNamedWithTheReason) {
+    ContactFile file;
+    file.open(dir / "c.DAT");
+    ContactRecord r;
+    r.set(Field::FirstName, "Ann");
+    file.appendRecord(r);
+    file.close();
+    testing::writeFileBytes(dir / "VRNPARAM.TXT",
+                            "ONTHEFLY|x  |0  \r\nENVELOPE|x  |0  \r\nRETURNAD|x  |0  \r\n"
+                            "BULKLIST|x  |0  \r\n");
+    const std::string reason = "varnel: " + (dir / "VRNPARAM.TXT").string() + ": Type mismatch\n";
+    const Args words[] = {
+        {"label", "--line", "Ann", "--position", "2", "-o", "a.pdf"},
+        {"envelope", "--line", "Ann", "--size", "10", "-o", "a.pdf"},
+        {"return-labels", "--line", "Ann", "-o", "a.pdf"},
+        {"test-page", "--stock", "5167", "-o", "a.pdf"},
+        {"labels", (dir / "c.DAT").string(), "-o", "a.pdf"},
+    };
+    for (const Args& args : words) {
+        const Outcome o = run(args);
+        EXPECT_EQ(o.code, Failure) << args[0];
+        EXPECT_EQ(o.err, reason) << args[0];
+    }
+    EXPECT_TRUE(printer.documents.empty());
+
+    ScriptedDialogs window;
+    printAlignmentPage(kAvery5167, window, printer, dir.path());
+    EXPECT_EQ(window.messages(),
+              std::vector<std::string>{"Printer error|A printer problem exists.  Check printer."});
 }
 
 TEST_F(PrintWords, RefusalsAndFailures) {

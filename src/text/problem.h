@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A failed file or printer operation as a value: the window turns it into its
+// box by the classic number, the command line prints the reason.
+#include <filesystem>
+#include <string>
+
+#include "text/run_error.h"
+
+namespace varnel {
+
+struct Problem {
+    enum class Kind { File, Printer };
+    Kind kind = Kind::File;
+    // The file it happened to; empty for the printer itself.
+    std::filesystem::path file;
+    // The system's own words where it gave any, else the classic description
+    // (Windows-1252).
+    std::string reason;
+    // The run-time error number the window's box shows.
+    int number = 0;
+};
+
+inline Problem fileProblem(const RunError& error, std::filesystem::path file) {
+    return {Problem::Kind::File, std::move(file), error.description(), error.number()};
+}
+
+inline Problem printerProblemOf(const RunError& error) {
+    return {Problem::Kind::Printer, {}, error.description(), error.number()};
+}
+
+}  // namespace varnel
