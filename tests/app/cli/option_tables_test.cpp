@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Each word's option table is the one source of its parsing and its --help:
-// what one accepts the other shows.
+// Each word's option table is the one source of its parsing, its --help and
+// the man page's synopsis: what one accepts the others show.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -10,11 +10,45 @@
 
 #include "app/cli/cli_outcome.h"
 #include "app/cli/commands.h"
+#include "app/cli/man_synopsis.h"
 
 namespace varnel::cli {
 namespace {
 
-TEST(OptionTables, EveryArgumentIsInTheHelp) {
+std::string roff(std::string_view text) {
+    std::string out;
+    for (const char c : text) out += c == '-' ? std::string("\\-") : std::string(1, c);
+    return out;
+}
+
+// The lines of the man page's synopsis of `word`, after its ".B varnel WORD".
+std::vector<std::string> manLines(std::string_view word) {
+    std::istringstream page(manSynopsis());
+    std::vector<std::string> lines;
+    bool in = false;
+    for (std::string line; std::getline(page, line);) {
+        if (line == ".B varnel " + roff(word)) {
+            in = true;
+        } else if (in && line == ".br") {
+            break;
+        } else if (in) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+bool manShows(const std::vector<std::string>& lines, std::string_view name) {
+    for (const std::string& line : lines) {
+        std::istringstream words(line);
+        for (std::string w; words >> w;) {
+            if (w == roff(name)) return true;
+        }
+    }
+    return false;
+}
+
+TEST(OptionTables, EveryArgumentIsInTheHelpAndTheManSynopsis) {
     const Outcome overview = run({"--help"});
     for (const Command* c : commandWords()) {
         SCOPED_TRACE(c->word);
@@ -24,6 +58,8 @@ TEST(OptionTables, EveryArgumentIsInTheHelp) {
         EXPECT_EQ(help.code, Success);
         EXPECT_EQ(help.err, "");
         EXPECT_TRUE(help.out.starts_with("Usage: " + usage + '\n' + std::string(c->summary)));
+        const std::vector<std::string> man = manLines(c->word);
+        EXPECT_FALSE(man.empty());
         std::set<std::string_view> names;
         for (const Option& o : c->syntax.options) {
             SCOPED_TRACE(o.name);
@@ -34,6 +70,7 @@ TEST(OptionTables, EveryArgumentIsInTheHelp) {
             EXPECT_TRUE(help.out.find(line + ' ') != std::string::npos ||
                         help.out.find(line + '\n') != std::string::npos);
             EXPECT_NE(help.out.find(std::string(o.help) + '\n'), std::string::npos);
+            EXPECT_TRUE(manShows(man, o.name));
         }
         for (const Positional& p : c->syntax.positionals) {
             SCOPED_TRACE(p.name);
@@ -91,6 +128,23 @@ TEST(OptionTables, SynopsisShowsGroupsAsTheyAreTyped) {
         {&kImportWord, "SOURCE [CONTACTS.DAT] [--dry-run] [--home-country CODE]"},
     };
     for (const Case& c : cases) EXPECT_EQ(synopsis(c.command->syntax), c.synopsis);
+}
+
+TEST(OptionTables, ManSynopsisSetsNamesBoldAndPlaceholdersItalic) {
+    EXPECT_EQ(manLines("envelope"),
+              (std::vector<std::string>{
+                  ".B \\-\\-line", ".IR TEXT ...", ".B \\-\\-size",
+                  ".BR 10 | 6\\-3/4 | A2 | A7 | A8 | A10 | DL | C5 | C6",
+                  ".RB [ \\-\\-bold | \\-\\-large ]", ".RB [ \\-\\-return\\-address ]",
+                  ".RB [ \\-\\-mail\\-ready ]", ".RB ( \\-o", ".I OUT.pdf", "|", ".B \\-\\-printer",
+                  ".IR NAME )", ".RB [ \\-\\-force ]"}));
+    const std::string figures =
+        ".RI \\(dq COLUMNS \" \" ROWS \" \" WIDTH \" \" HEIGHT \" \" LEFT \" \" TOP \" \" "
+        "PITCH\\-X \" \" PITCH\\-Y \\(dq]";
+    EXPECT_EQ(manLines("stocks"),
+              (std::vector<std::string>{".RB [ \\-\\-add", ".I NAME", ".B \\-\\-paper",
+                                        ".BR letter | a4", ".B \\-\\-figures", figures}));
+    EXPECT_TRUE(manSynopsis().starts_with(".B varnel\n.br\n.B varnel\n"));
 }
 
 }  // namespace
