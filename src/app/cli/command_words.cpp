@@ -6,7 +6,7 @@
 namespace varnel::cli {
 
 std::span<const Command* const> commandWords() {
-    static constexpr std::array<const Command*, 11> all = {
+    static constexpr std::array all = {
         &kImportWord,       &kExportWord, &kListWord,     &kCheckWord,
         &kDeleteWord,       &kLabelsWord, &kLabelWord,    &kEnvelopeWord,
         &kReturnLabelsWord, &kStocksWord, &kTestPageWord,
