@@ -13,15 +13,11 @@ namespace varnel::cli {
 
 namespace {
 
-bool listed(const std::vector<std::string_view>& names, std::string_view name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
 bool looksLikeOption(std::string_view arg) { return arg.size() > 1 && arg[0] == '-'; }
 
 }  // namespace
 
-std::optional<Arguments> Arguments::parse(const Args& args, const ArgumentRules& rules,
+std::optional<Arguments> Arguments::parse(const Args& args, const Syntax& syntax,
                                           std::string& error) {
     Arguments parsed;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -42,47 +38,58 @@ std::optional<Arguments> Arguments::parse(const Args& args, const ArgumentRules&
             arg.resize(eq);
             hasInline = true;
         }
-        if (listed(rules.flags, arg)) {
-            if (hasInline) {
-                error = "option " + arg + " takes no value";
-                return std::nullopt;
-            }
-            parsed.options_.emplace(arg, "");
-        } else if (listed(rules.multiValue, arg)) {
-            std::size_t taken = 0;
-            if (hasInline) {
-                parsed.options_.emplace(arg, inlineValue);
-                ++taken;
-            }
-            while (i + 1 < args.size() && !std::string_view(args[i + 1]).starts_with("--") &&
-                   !listed(rules.valueOptions, args[i + 1]) && !listed(rules.flags, args[i + 1])) {
-                parsed.options_.emplace(arg, args[++i]);
-                ++taken;
-            }
-            if (taken == 0) {
-                error = "option " + arg + " needs a value";
-                return std::nullopt;
-            }
-        } else if (listed(rules.valueOptions, arg)) {
-            if (hasInline) {
-                parsed.options_.emplace(arg, inlineValue);
-            } else if (i + 1 < args.size()) {
-                parsed.options_.emplace(arg, args[++i]);
-            } else {
-                error = "option " + arg + " needs a value";
-                return std::nullopt;
-            }
-        } else {
+        const Option* option = syntax.find(arg);
+        if (option == nullptr) {
             error = "unknown option " + arg;
             return std::nullopt;
         }
+        switch (option->takes) {
+            case Takes::Nothing:
+                if (hasInline) {
+                    error = "option " + arg + " takes no value";
+                    return std::nullopt;
+                }
+                parsed.options_.emplace(arg, "");
+                break;
+            case Takes::Values: {
+                std::size_t taken = 0;
+                if (hasInline) {
+                    parsed.options_.emplace(arg, inlineValue);
+                    ++taken;
+                }
+                while (i + 1 < args.size() && !std::string_view(args[i + 1]).starts_with("--") &&
+                       syntax.find(args[i + 1]) == nullptr) {
+                    parsed.options_.emplace(arg, args[++i]);
+                    ++taken;
+                }
+                if (taken == 0) {
+                    error = "option " + arg + " needs a value";
+                    return std::nullopt;
+                }
+                break;
+            }
+            case Takes::Value:
+            case Takes::Choice:
+                if (hasInline) {
+                    parsed.options_.emplace(arg, inlineValue);
+                } else if (i + 1 < args.size()) {
+                    parsed.options_.emplace(arg, args[++i]);
+                } else {
+                    error = "option " + arg + " needs a value";
+                    return std::nullopt;
+                }
+                break;
+        }
     }
-    if (parsed.positional_.size() < rules.minPositional) {
+    const auto& positionals = syntax.positionals;
+    const auto least = static_cast<std::size_t>(std::count_if(
+        positionals.begin(), positionals.end(), [](const Positional& p) { return !p.optional; }));
+    if (parsed.positional_.size() < least) {
         error = "missing argument";
         return std::nullopt;
     }
-    if (parsed.positional_.size() > rules.maxPositional) {
-        error = "unexpected argument " + parsed.positional_[rules.maxPositional];
+    if (parsed.positional_.size() > positionals.size()) {
+        error = "unexpected argument " + parsed.positional_[positionals.size()];
         return std::nullopt;
     }
     return parsed;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The arguments of one command word: positional values, options with a value
-// ("--sort last", "--sort=last") and flags. A multi-value option such as
-// "--line" takes every argument up to the next one that starts with "--" or
-// names another option, and may be repeated.
+// The arguments of one command word, read by its syntax: positional values,
+// options with a value ("--sort last", "--sort=last") and flags. An option
+// that takes several values, such as "--line", takes every argument up to the
+// next one that starts with "--" or names another option, and may be repeated.
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -12,21 +12,14 @@
 #include <vector>
 
 #include "app/cli/command_line.h"
+#include "app/cli/syntax.h"
 
 namespace varnel::cli {
 
-struct ArgumentRules {
-    std::vector<std::string_view> valueOptions;  // "--sort", "-o"
-    std::vector<std::string_view> flags;         // "--dry-run"
-    std::vector<std::string_view> multiValue;    // "--line"
-    std::size_t minPositional = 0;
-    std::size_t maxPositional = 0;
-};
-
 class Arguments {
 public:
-    // Empty with `error` set when the arguments break the rules.
-    static std::optional<Arguments> parse(const Args& args, const ArgumentRules& rules,
+    // Empty with `error` set when the arguments do not follow the syntax.
+    static std::optional<Arguments> parse(const Args& args, const Syntax& syntax,
                                           std::string& error);
 
     const std::vector<std::string>& positional() const { return positional_; }

@@ -4,6 +4,7 @@
 
 #include "app/cli/arguments.h"
 #include "app/cli/commands.h"
+#include "app/cli/shared_options.h"
 #include "app/cli/word_contact_file.h"
 #include "store/contact_file.h"
 #include "store/contact_file_check.h"
@@ -11,9 +12,20 @@
 
 namespace varnel::cli {
 
+namespace {
+constexpr Positional kPositionals[] = {kContactFileArgument};
+}  // namespace
+
+constinit const Command kCheckWord{
+    "check",
+    "is it a sound contact file? One line per damaged record, then a summary; exit 0 when "
+    "sound, 1 when records are damaged or it is no contact file",
+    {kPositionals, {}},
+    runCheck};
+
 int runCheck(const Args& args, CommandEnv& env) {
     std::string error;
-    const auto parsed = Arguments::parse(args, ArgumentRules{{}, {}, {}, 0, 1}, error);
+    const auto parsed = Arguments::parse(args, kCheckWord.syntax, error);
     if (!parsed) return usageError(env, "check", error);
     const std::string name = contactFileArgument(*parsed, 0, 1, env).string();
     try {

@@ -5,6 +5,7 @@
 
 #include "app/cli/arguments.h"
 #include "app/cli/commands.h"
+#include "app/cli/shared_options.h"
 #include "app/cli/word_contact_file.h"
 #include "contacts/contact_delete.h"
 #include "store/contact_file.h"
@@ -23,11 +24,20 @@ std::optional<std::int32_t> recordNumber(const std::string& text) {
     return k;
 }
 
+constexpr Positional kPositionals[] = {
+    kContactFileArgument, {"RECORD", "the number of the record to delete, counted from 1"}};
+
 }  // namespace
+
+constinit const Command kDeleteWord{
+    "delete",
+    "deletes one record as the contact browser does; the records after it move down",
+    {kPositionals, {}},
+    runDelete};
 
 int runDelete(const Args& args, CommandEnv& env) {
     std::string error;
-    const auto parsed = Arguments::parse(args, ArgumentRules{{}, {}, {}, 1, 2}, error);
+    const auto parsed = Arguments::parse(args, kDeleteWord.syntax, error);
     if (!parsed) return usageError(env, "delete", error);
     const std::string name = contactFileArgument(*parsed, 0, 2, env).string();
     const std::optional<std::int32_t> k = recordNumber(parsed->positional().back());

@@ -6,6 +6,7 @@
 
 #include "app/cli/commands.h"
 #include "app/cli/print_words.h"
+#include "app/cli/shared_options.h"
 #include "printing/print_command.h"
 #include "printing/return_address.h"
 
@@ -18,13 +19,30 @@ constexpr std::array<const char*, 9> kSizeWords = {"10",  "6-3/4", "A2", "A7", "
                                                    "A10", "DL",    "C5", "C6"};
 static_assert(kSizeWords.size() == kEnvelopeSizes.size());
 
+constexpr Option kOptions[] = {
+    kLineOption,
+    choice("--size", "10|6-3/4|A2|A7|A8|A10|DL|C5|C6", "the envelope's size").required(),
+    kBoldOption,
+    flag("--large", "large lettering").orPrevious(),
+    flag("--return-address", "the lines of the last return labels in the top-left corner"),
+    kMailReadyOption,
+    kPdfOption,
+    kPrinterOption,
+    kForceOption,
+};
+
 }  // namespace
+
+constinit const Command kEnvelopeWord{
+    "envelope",
+    "the typed lines on an envelope, with the return address kept from the last return labels",
+    {{}, kOptions},
+    runEnvelope,
+    true};
 
 int runEnvelope(const Args& args, CommandEnv& env) {
     std::string error;
-    const auto word = parsePrintingArgs(
-        args, {{"--size"}, {"--bold", "--large", "--mail-ready", "--return-address"}, {}, 0, 0}, 5,
-        error);
+    const auto word = parsePrintingArgs(args, kEnvelopeWord.syntax, 5, error);
     if (!word) return usageError(env, "envelope", error);
     const Arguments& parsed = word->args;
     const std::string size = parsed.value("--size").value_or("");

@@ -4,6 +4,7 @@
 
 #include "app/cli/arguments.h"
 #include "app/cli/commands.h"
+#include "app/cli/shared_options.h"
 #include "app/cli/word_contact_file.h"
 #include "exchange/contact_export.h"
 #include "store/contact_file_check.h"
@@ -12,10 +13,24 @@
 
 namespace varnel::cli {
 
+namespace {
+
+constexpr Positional kPositionals[] = {kContactFileArgument};
+constexpr Option kOptions[] = {
+    choice("--format", "csv|text|vcard", "CSV, \"|\"-separated text or vCards").required(),
+    choice("--encoding", "utf-8|utf-8-bom|windows-1252",
+           "the text's encoding; windows-1252 unless vCards, which are always utf-8"),
+    value("-o", "OUT", "the file to write; without it, the export window's, in the program folder"),
+};
+
+}  // namespace
+
+constinit const Command kExportWord{
+    "export", "every contact to a CSV, text or vCard file", {kPositionals, kOptions}, runExport};
+
 int runExport(const Args& args, CommandEnv& env) {
     std::string error;
-    const auto parsed =
-        Arguments::parse(args, {{"--format", "--encoding", "-o"}, {}, {}, 0, 1}, error);
+    const auto parsed = Arguments::parse(args, kExportWord.syntax, error);
     if (!parsed) return usageError(env, "export", error);
     const std::string contacts = contactFileArgument(*parsed, 0, 1, env).string();
 

@@ -7,6 +7,7 @@
 
 #include "app/cli/arguments.h"
 #include "app/cli/commands.h"
+#include "app/cli/shared_options.h"
 #include "app/cli/word_contact_file.h"
 #include "birthdays/reminders.h"
 #include "exchange/contact_import.h"
@@ -46,12 +47,23 @@ void openEmptyStandIn(ContactFile& file) {
     ::unlink(name.c_str());
 }
 
+constexpr Positional kPositionals[] = {
+    {"SOURCE", "the CSV or vCard file to read"},
+    kContactFileArgument,
+};
+constexpr Option kOptions[] = {
+    flag("--dry-run", "tell what would be imported and leave the contact file unchanged"),
+    kHomeCountryOption,
+};
+
 }  // namespace
+
+constinit const Command kImportWord{
+    "import", "CSV or vCard into a contact file", {kPositionals, kOptions}, runImport};
 
 int runImport(const Args& args, CommandEnv& env) {
     std::string error;
-    const auto parsed =
-        Arguments::parse(args, {{"--home-country"}, {"--dry-run"}, {}, 1, 2}, error);
+    const auto parsed = Arguments::parse(args, kImportWord.syntax, error);
     if (!parsed) return usageError(env, "import", error);
     // Contacts with no country are read by the rules of the home country.
     const auto home = homeCountryArgument(*parsed, env, error);

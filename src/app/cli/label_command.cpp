@@ -5,17 +5,40 @@
 
 #include "app/cli/commands.h"
 #include "app/cli/print_words.h"
+#include "app/cli/shared_options.h"
 #include "printing/label_position.h"
 #include "printing/print_command.h"
 
 namespace varnel::cli {
 
+namespace {
+
+constexpr Option kOptions[] = {
+    kLineOption,
+    value("--position", "N|N-M", "the label at position N, or the labels N to M, of the sheet")
+        .required(),
+    kStockOption,
+    flag("--centered", "each line centred on its label"),
+    kBoldOption,
+    kItalicOption,
+    kMailReadyOption,
+    kPdfOption,
+    kPrinterOption,
+    kForceOption,
+};
+
+}  // namespace
+
+constinit const Command kLabelWord{
+    "label",
+    "the typed lines on label positions N to M of a sheet (Avery 5160 unless --stock)",
+    {{}, kOptions},
+    runLabel,
+    true};
+
 int runLabel(const Args& args, CommandEnv& env) {
     std::string error;
-    const auto word = parsePrintingArgs(
-        args,
-        {{"--position", "--stock"}, {"--centered", "--bold", "--italic", "--mail-ready"}, {}, 0, 0},
-        5, error);
+    const auto word = parsePrintingArgs(args, kLabelWord.syntax, 5, error);
     if (!word) return usageError(env, "label", error);
     const Arguments& parsed = word->args;
     const auto position = parsed.value("--position");

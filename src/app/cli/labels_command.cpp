@@ -8,6 +8,7 @@
 #include "app/cli/commands.h"
 #include "app/cli/contact_search.h"
 #include "app/cli/print_words.h"
+#include "app/cli/shared_options.h"
 #include "app/cli/word_contact_file.h"
 #include "listing/result_labels.h"
 #include "printing/margin_file.h"
@@ -16,16 +17,26 @@
 
 namespace varnel::cli {
 
+namespace {
+
+constexpr Positional kPositionals[] = {kContactFileArgument};
+constexpr Option kOptions[] = {
+    kSearchOption, kSortOption,  kBoldOption, kItalicOption,  kHomeCountryOption, kMailReadyOption,
+    kStockOption,  kStartOption, kPdfOption,  kPrinterOption, kForceOption,
+};
+
+}  // namespace
+
+constinit const Command kLabelsWord{
+    "labels",
+    "labels for the listed contacts, 30 to a sheet (Avery 5160) unless --stock names another",
+    {kPositionals, kOptions},
+    runLabels,
+    true};
+
 int runLabels(const Args& args, CommandEnv& env) {
     std::string error;
-    const auto word =
-        parsePrintingArgs(args,
-                          {{"--search", "--sort", "--home-country", "--start", "--stock"},
-                           {"--bold", "--italic", "--mail-ready"},
-                           {},
-                           0,
-                           1},
-                          0, error);
+    const auto word = parsePrintingArgs(args, kLabelsWord.syntax, 0, error);
     if (!word) return usageError(env, "labels", error);
     const Arguments& parsed = word->args;
     const auto query = contactQuery(parsed, error);

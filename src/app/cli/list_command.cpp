@@ -4,6 +4,7 @@
 
 #include "app/cli/arguments.h"
 #include "app/cli/commands.h"
+#include "app/cli/shared_options.h"
 #include "app/cli/word_contact_file.h"
 #include "listing/contact_table.h"
 #include "store/contact_file_check.h"
@@ -11,9 +12,17 @@
 
 namespace varnel::cli {
 
+namespace {
+constexpr Positional kPositionals[] = {kContactFileArgument};
+constexpr Option kOptions[] = {kSearchOption, kSortOption};
+}  // namespace
+
+constinit const Command kListWord{
+    "list", "the contacts as tab-separated text", {kPositionals, kOptions}, runList};
+
 int runList(const Args& args, CommandEnv& env) {
     std::string error;
-    const auto parsed = Arguments::parse(args, {{"--search", "--sort"}, {}, {}, 0, 1}, error);
+    const auto parsed = Arguments::parse(args, kListWord.syntax, error);
     if (!parsed) return usageError(env, "list", error);
     const std::string contacts = contactFileArgument(*parsed, 0, 1, env).string();
 

@@ -71,13 +71,9 @@ std::optional<std::vector<std::string>> lineValues(const Arguments& args, std::s
 
 }  // namespace
 
-std::optional<PrintingArgs> parsePrintingArgs(const Args& args, ArgumentRules rules,
+std::optional<PrintingArgs> parsePrintingArgs(const Args& args, const Syntax& syntax,
                                               std::size_t mostLines, std::string& error) {
-    rules.valueOptions.push_back("-o");
-    rules.valueOptions.push_back("--printer");
-    rules.flags.push_back("--force");
-    if (mostLines > 0) rules.multiValue.push_back("--line");
-    auto parsed = Arguments::parse(args, rules, error);
+    auto parsed = Arguments::parse(args, syntax, error);
     if (!parsed) return std::nullopt;
     auto target = printTarget(*parsed, error);
     if (!target) return std::nullopt;

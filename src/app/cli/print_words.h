@@ -15,15 +15,15 @@
 
 namespace varnel::cli {
 
-// A printing word's arguments: its own rules plus -o OUT.pdf or --printer
-// NAME (exactly one), and, when `mostLines` is above 0, one to `mostLines`
-// --line values.
+// A printing word's arguments by its syntax, which holds -o OUT.pdf and
+// --printer NAME (exactly one must be given), --force, and, when `mostLines`
+// is above 0, --line, which must be given one to `mostLines` values.
 struct PrintingArgs {
     Arguments args;
     PrintTarget target;
     std::vector<std::string> lines;  // Windows-1252
 };
-std::optional<PrintingArgs> parsePrintingArgs(const Args& args, ArgumentRules rules,
+std::optional<PrintingArgs> parsePrintingArgs(const Args& args, const Syntax& syntax,
                                               std::size_t mostLines, std::string& error);
 
 // --start N: the first label's position on a part-used sheet of `last`

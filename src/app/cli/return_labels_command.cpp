@@ -6,15 +6,27 @@
 
 #include "app/cli/commands.h"
 #include "app/cli/print_words.h"
+#include "app/cli/shared_options.h"
 #include "printing/margin_file.h"
 #include "printing/return_address.h"
 
 namespace varnel::cli {
 
+namespace {
+constexpr Option kOptions[] = {kLineOption, kMailReadyOption, kStockOption, kStartOption,
+                               kPdfOption,  kPrinterOption,   kForceOption};
+}  // namespace
+
+constinit const Command kReturnLabelsWord{
+    "return-labels",
+    "return-address labels of up to 3 lines (80 of Avery 5167 unless --stock)",
+    {{}, kOptions},
+    runReturnLabels,
+    true};
+
 int runReturnLabels(const Args& args, CommandEnv& env) {
     std::string error;
-    const auto word =
-        parsePrintingArgs(args, {{"--start", "--stock"}, {"--mail-ready"}, {}, 0, 0}, 3, error);
+    const auto word = parsePrintingArgs(args, kReturnLabelsWord.syntax, 3, error);
     if (!word) return usageError(env, "return-labels", error);
     const auto stock = stockArgument(word->args, env.settings, defaultReturnStock(), error);
     if (!stock) return usageError(env, "return-labels", error);

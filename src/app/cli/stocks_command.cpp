@@ -27,12 +27,26 @@ void listStock(std::ostream& to, const SheetStock& s) {
     to << line << '\n';
 }
 
+constexpr Option kOptions[] = {
+    value("--add", "NAME", "keep a label sheet of your own under NAME"),
+    choice("--paper", "letter|a4", "its paper; letter when not given").withPrevious(),
+    value("--figures", "\"COLUMNS ROWS WIDTH HEIGHT LEFT TOP PITCH-X PITCH-Y\"",
+          "its layout: label size, first label's margins and the distance to the next label")
+        .withPrevious(),
+};
+
 }  // namespace
+
+constinit const Command kStocksWord{
+    "stocks",
+    "the label stocks --stock takes: name, paper, label size, layout; --add keeps one of your own "
+    "(inches on Letter, millimetres on A4)",
+    {{}, kOptions},
+    runStocks};
 
 int runStocks(const Args& args, CommandEnv& env) {
     std::string error;
-    const auto parsed =
-        Arguments::parse(args, {{"--add", "--paper", "--figures"}, {}, {}, 0, 0}, error);
+    const auto parsed = Arguments::parse(args, kStocksWord.syntax, error);
     if (!parsed) return usageError(env, "stocks", error);
     if (const auto name = parsed->value("--add")) {
         if (env.settings == nullptr)

@@ -3,13 +3,27 @@
 // Margins menu's alignment page.
 #include "app/cli/commands.h"
 #include "app/cli/print_words.h"
+#include "app/cli/shared_options.h"
 #include "printing/alignment_page.h"
 
 namespace varnel::cli {
 
+namespace {
+constexpr Option kOptions[] = {
+    choice("--stock", "5160|5167", "the label sheet whose layout the page shows").required(),
+    kPdfOption, kPrinterOption, kForceOption};
+}  // namespace
+
+constinit const Command kTestPageWord{
+    "test-page",
+    "the alignment page: label outlines, corner crosses and rulers",
+    {{}, kOptions},
+    runTestPage,
+    true};
+
 int runTestPage(const Args& args, CommandEnv& env) {
     std::string error;
-    const auto word = parsePrintingArgs(args, {{"--stock"}, {}, {}, 0, 0}, 0, error);
+    const auto word = parsePrintingArgs(args, kTestPageWord.syntax, 0, error);
     if (!word) return usageError(env, "test-page", error);
     const std::string stock = word->args.value("--stock").value_or("");
     if (stock != "5160" && stock != "5167")

@@ -26,7 +26,10 @@ TEST(CommandLine, HelpVersionAndUnknownWords) {
 }
 
 TEST(CommandLine, ArgumentsFollowTheirRules) {
-    ArgumentRules rules{{"--sort", "-o"}, {"--bold"}, {"--line"}, 1, 2};
+    const Positional positionals[] = {{"FIRST", ""}, {"SECOND", "", true}};
+    const Option options[] = {choice("--sort", "first|last", ""), value("-o", "OUT", ""),
+                              flag("--bold", ""), values("--line", "TEXT", "")};
+    const Syntax syntax{positionals, options};
     struct Case {
         Args args;
         std::string error;  // empty when the arguments are accepted
@@ -42,7 +45,7 @@ TEST(CommandLine, ArgumentsFollowTheirRules) {
     };
     for (const Case& c : cases) {
         std::string error;
-        auto parsed = Arguments::parse(c.args, rules, error);
+        auto parsed = Arguments::parse(c.args, syntax, error);
         EXPECT_EQ(parsed.has_value(), c.error.empty()) << c.error;
         EXPECT_EQ(error, c.error);
     }
@@ -51,7 +54,7 @@ TEST(CommandLine, ArgumentsFollowTheirRules) {
     auto parsed = Arguments::parse(
         {"--line", "Ann Lee", "12 Oak St", "--sort=last", "x.DAT", "--line", "-3 below", "--bold",
          "--line", "PO Box 4", "-o", "out.pdf", "--", "--odd name"},
-        rules, error);
+        syntax, error);
     ASSERT_TRUE(parsed) << error;
     EXPECT_EQ(parsed->values("--line"),
               (std::vector<std::string>{"Ann Lee", "12 Oak St", "-3 below", "PO Box 4"}));
