@@ -235,7 +235,7 @@ void BM_List100k(benchmark::State& state) {
     varnel::ContactFile file;
     file.open(path);
     varnel::ListQuery query;
-    query.nameOrder = static_cast<std::int16_t>(state.range(0));
+    query.nameOrder = static_cast<varnel::NameOrder>(state.range(0));
     for (auto _ : state) {
         std::string table = varnel::contactTable(file, query, state.range(1) != 0);
         benchmark::DoNotOptimize(table);

@@ -37,7 +37,7 @@ public:
 // Every contact, street display, last name first: read, build and sort.
 BENCHMARK_DEFINE_F(ListFixture, GetReportAll)(benchmark::State& state) {
     varnel::ListQuery query;
-    query.nameOrder = 1;
+    query.nameOrder = varnel::NameOrder::LastNameFirst;
     for (auto _ : state) {
         varnel::ContactList list;
         list.add(varnel::buildListLines(file, query));
@@ -49,7 +49,7 @@ BENCHMARK_REGISTER_F(ListFixture, GetReportAll)->Apply(atBothSizes);
 // A city search without regard to case, email display.
 BENCHMARK_DEFINE_F(ListFixture, CitySearch)(benchmark::State& state) {
     varnel::ListQuery query;
-    query.searchKind = 2;
+    query.searchKind = varnel::SearchKind::City;
     query.searchText = "spr";
     query.display = varnel::ListDisplay::Email;
     for (auto _ : state) {

@@ -62,7 +62,9 @@ void BM_SearchLabelsOfAMillionRecordFile(benchmark::State& state) {
     for (auto _ : state) {
         varnel::ContactList list;
         list.add(varnel::buildListLines(
-            file, varnel::ListQuery{2, "Deerfield", 0, varnel::ListDisplay::Street}));
+            file,
+            varnel::ListQuery{varnel::SearchKind::City, "Deerfield",
+                              varnel::NameOrder::FirstNameFirst, varnel::ListDisplay::Street}));
         const std::vector<varnel::ResultLabel> found = varnel::listedLabels(list, file);
         labels = found.size();
         varnel::QtPrinter printer;

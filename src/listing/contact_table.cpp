@@ -42,7 +42,8 @@ bool parseTableSearch(std::string_view option, ListQuery& query, std::string& er
     const std::size_t eq = option.find('=');
     const std::string_view name = option.substr(0, eq);
     for (const SearchKindInfo& info : kSearchKinds) {
-        if (info.kind == kSearchAll || !sameIgnoringCase(name, fieldName(info.field))) continue;
+        if (info.kind == SearchKind::All || !sameIgnoringCase(name, fieldName(info.field)))
+            continue;
         if (eq == std::string_view::npos) break;
         query.searchKind = info.kind;
         query.searchText = utf8ToCp1252(option.substr(eq + 1));

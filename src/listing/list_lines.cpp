@@ -42,10 +42,10 @@ void appendInitial(std::string& out, std::string_view mi) {
     if (!mi.empty() && mi[0] >= 'A' && mi[0] <= 'Z') out.append(1, mi[0]).append(". ");
 }
 
-void appendName(std::string& out, const ContactRecord& record, std::int16_t nameOrder) {
+void appendName(std::string& out, const ContactRecord& record, NameOrder nameOrder) {
     std::string_view first = trimSpaces(record.raw(Field::FirstName));
     std::string_view last = trimSpaces(record.raw(Field::LastName));
-    if (nameOrder == 1) {
+    if (nameOrder == NameOrder::LastNameFirst) {
         out.append(last).append(", ").append(first).append(" ");
         appendInitial(out, record.raw(Field::MI));
     } else {
@@ -184,7 +184,7 @@ std::string miText(std::string_view mi) {
     return out;
 }
 
-std::string nameText(const ContactRecord& record, std::int16_t nameOrder) {
+std::string nameText(const ContactRecord& record, NameOrder nameOrder) {
     std::string out;
     appendName(out, record, nameOrder);
     return out;
@@ -201,7 +201,7 @@ std::string_view listedZip(const ContactRecord& record) {
 }
 
 bool passesSearch(const ContactRecord& record, const ListQuery& query) {
-    if (query.searchKind == kSearchAll) return true;
+    if (query.searchKind == SearchKind::All) return true;
     const SearchKindInfo& info = searchKindInfo(query.searchKind);
     std::string_view value;
     if (info.field == Field::City) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "listing/search_kind.h"
 #include "store/contact_file.h"
 #include "store/contact_record.h"
 
@@ -14,10 +15,13 @@ namespace varnel {
 
 enum class ListDisplay { Street, Email };
 
+// How a line writes the name: "John J. Smith" or "Smith, John J. ".
+enum class NameOrder : std::int16_t { FirstNameFirst = 0, LastNameFirst = 1 };
+
 struct ListQuery {
-    std::int16_t searchKind = 7;  // kSearchAll
+    SearchKind searchKind = SearchKind::All;
     std::string searchText;
-    std::int16_t nameOrder = 0;  // 0 first name first, 1 last name first
+    NameOrder nameOrder = NameOrder::FirstNameFirst;
     ListDisplay display = ListDisplay::Street;
     std::string homeCountry = "US";  // contacts elsewhere show their place as mailed
 };
@@ -35,7 +39,7 @@ const std::string& listHeading(ListDisplay display);
 std::string homeColumn(std::string_view storedPhone);  // HomeCol / CellCol
 std::string streetText(std::string_view street1);
 std::string miText(std::string_view mi);
-std::string nameText(const ContactRecord& record, std::int16_t nameOrder);
+std::string nameText(const ContactRecord& record, NameOrder nameOrder);
 
 // City and ZIP as the list and the search see them: "Unknown" when the
 // trimmed field has fewer than 2 characters.

@@ -28,7 +28,7 @@ int runList(const Args& args, CommandEnv& env) {
             return usageError(env, "list", "--sort takes first or last");
         }
         sorted = true;
-        query.nameOrder = *sort == "first" ? 0 : 1;
+        query.nameOrder = *sort == "first" ? NameOrder::FirstNameFirst : NameOrder::LastNameFirst;
     }
 
     try {

@@ -194,7 +194,8 @@ TEST_F(PrintWords, LabelsPrintTheListedContactsInTheListsOrder) {
     file.open(dir / "c.DAT");
     const Document window = windowPrints([&](Dialogs& d, Printer& p) {
         ContactList list;
-        list.add(buildListLines(file, ListQuery{2, "spring", 1, ListDisplay::Street}));
+        list.add(buildListLines(file, ListQuery{SearchKind::City, "spring",
+                                                NameOrder::LastNameFirst, ListDisplay::Street}));
         printSearchResultLabels({list, file, dir.path(), false, true, PrintMode::Print, "c"}, d, p);
     });
     expectSameDocument(printed(), window);
