@@ -36,7 +36,7 @@ int runList(const Args& args, CommandEnv& env) {
         if (auto refused = openWordContactFile(file, contacts, WordAccess::Read)) {
             return failure(env, contacts, *refused);
         }
-        env.out << contactTable(file, query, sorted);
+        writeContactTable(file, query, sorted, env.out);
     } catch (const RunError& e) {
         return failure(env, contacts, e.description());
     }
