@@ -22,8 +22,8 @@ std::vector<std::string> firstNamesFound(const std::vector<ContactRecord>& recor
     q.searchKind = kind;
     q.searchText = text;
     std::vector<std::string> names;
-    for (const ListLine& line : buildListLines(records, q)) {
-        names.push_back(records[static_cast<std::size_t>(line.record - 1)].get(Field::FirstName));
+    for (const ListRow& row : buildListRows(records, q)) {
+        names.push_back(records[static_cast<std::size_t>(row.record() - 1)].get(Field::FirstName));
     }
     return names;
 }
@@ -265,18 +265,18 @@ TEST(ListFromFile, RecordNumbersFollowTheFile) {
     ListQuery q;
     q.searchKind = SearchKind::City;
     q.searchText = "spring";
-    std::vector<ListLine> lines = buildListLines(file, q);
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].record, 1);
-    EXPECT_EQ(lines[1].record, 3);
-    EXPECT_EQ(lines[1].text.substr(0, 4), "Bo \t");
-    EXPECT_EQ(buildListLines(file, q), buildListLines(file.readAll(), q));
+    std::vector<ListRow> rows = buildListRows(file, q);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].record(), 1);
+    EXPECT_EQ(rows[1].record(), 3);
+    EXPECT_EQ(listLineText(rows[1], q.format()).substr(0, 4), "Bo \t");
+    EXPECT_EQ(buildListRows(file, q), buildListRows(file.readAll(), q));
 }
 
 TEST(ListFromFile, NoOpenFileIsARunError) {
     ContactFile closed;
     try {
-        buildListLines(closed, ListQuery{});
+        buildListRows(closed, ListQuery{});
         FAIL() << "no error";
     } catch (const RunError& e) {
         EXPECT_EQ(e.number(), RunError::BadFileNameOrNumber);

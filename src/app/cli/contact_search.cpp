@@ -22,8 +22,8 @@ std::optional<ListQuery> contactQuery(const Arguments& args, std::string& error)
 }
 
 ContactList listContacts(const ContactFile& file, const ListQuery& query) {
-    ContactList list;
-    list.add(buildListLines(file, query));
+    ContactList list(query.format());
+    list.add(buildListRows(file, query));
     return list;
 }
 

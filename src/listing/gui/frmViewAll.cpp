@@ -303,14 +303,14 @@ void frmViewAll::cmdACGetReport_Click() {
         {
             BusyPointer busy(state_.dialogs);
             const ListQuery query{searchKind_, searchText_, nameOrder_, shown, state_.homeCountry};
-            std::vector<ListLine> lines = buildListLines(state_.contactFile, query);
-            found = lines.size();
+            std::vector<ListRow> rows = buildListRows(state_.contactFile, query);
+            found = rows.size();
             // A new report replaces the list, in the order of its whole lines.
             model_->clear();
             lstAllContacts->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-            model_->setDisplay(shown);
+            model_->setFormat(query.format());
             setColumnWidths(shown);
-            model_->add(std::move(lines));
+            model_->add(std::move(rows));
         }
 
         lblSearchDisplay->setVisible(searchKind_ != SearchKind::All);
@@ -419,10 +419,10 @@ std::vector<std::size_t> frmViewAll::selectedRows() const {
     return rows;
 }
 
-void frmViewAll::addLines(std::vector<ListLine> lines) {
-    // Lines selected before stay selected where they now stand.
+void frmViewAll::addRows(std::vector<ListRow> rows) {
+    // Rows selected before stay selected where they now stand.
     const std::vector<std::size_t> before = selectedRows();
-    const std::vector<std::size_t> moved = model_->add(std::move(lines));
+    const std::vector<std::size_t> moved = model_->add(std::move(rows));
     QItemSelection keep;
     const int last = model_->columnCount() - 1;
     for (std::size_t row : before) {
@@ -448,7 +448,7 @@ void frmViewAll::mnuVACut_Click() {
 
 void frmViewAll::mnuVAPaste_Click() {
     if (textBoxHasFocus()) return;
-    addLines(pastedLines(state_.dialogs.clipboardText()));
+    addRows(pastedLines(state_.dialogs.clipboardText()));
 }
 
 void frmViewAll::mnuVASelectAll_Click() {

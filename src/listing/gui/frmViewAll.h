@@ -70,7 +70,7 @@ private:
     bool textBoxHasFocus() const;
     ListDisplay display() const;
     std::vector<std::size_t> selectedRows() const;
-    void addLines(std::vector<ListLine> lines);
+    void addRows(std::vector<ListRow> rows);
     void printLabels(PrintMode mode);
     void printReport(PrintMode mode);
 
