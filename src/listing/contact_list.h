@@ -5,8 +5,10 @@
 // a contact's fields or a pasted text; its line is written from them where it
 // is shown. Cut, Copy and Paste edit it; the printouts read it in this order.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "listing/list_lines.h"
@@ -39,7 +41,7 @@ public:
     bool empty() const { return rows_.empty(); }
     const ListRow& operator[](std::size_t i) const { return rows_[i]; }
 
-    // How the rows' lines are written: set before rows are added.
+    // How the rows' lines are written; setting it empties the list.
     const LineFormat& format() const { return format_; }
     void setFormat(LineFormat format) {
         clear();
