@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 
 #include "exchange/contact_export.h"
@@ -235,9 +236,10 @@ void BM_List100k(benchmark::State& state) {
     varnel::ContactFile file;
     file.open(path);
     varnel::ListQuery query;
-    query.nameOrder = static_cast<std::int16_t>(state.range(0));
+    query.nameOrder = static_cast<varnel::NameOrder>(state.range(0));
     for (auto _ : state) {
-        std::string table = varnel::contactTable(file, query, state.range(1) != 0);
+        std::ostringstream table;
+        varnel::writeContactTable(file, query, state.range(1) != 0, table);
         benchmark::DoNotOptimize(table);
     }
     file.close();

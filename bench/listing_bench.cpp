@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The list window's "Get report" over contact files of 100,000 and 1,000,000
-// records: line building from the file, then sorting into the list; and a
+// records: row building from the file, then sorting into the list; and a
 // click on a column heading.
 #include <benchmark/benchmark.h>
 
@@ -37,10 +37,10 @@ public:
 // Every contact, street display, last name first: read, build and sort.
 BENCHMARK_DEFINE_F(ListFixture, GetReportAll)(benchmark::State& state) {
     varnel::ListQuery query;
-    query.nameOrder = 1;
+    query.nameOrder = varnel::NameOrder::LastNameFirst;
     for (auto _ : state) {
-        varnel::ContactList list;
-        list.add(varnel::buildListLines(file, query));
+        varnel::ContactList list(query.format());
+        list.add(varnel::buildListRows(file, query));
         benchmark::DoNotOptimize(list.size());
     }
 }
@@ -49,12 +49,12 @@ BENCHMARK_REGISTER_F(ListFixture, GetReportAll)->Apply(atBothSizes);
 // A city search without regard to case, email display.
 BENCHMARK_DEFINE_F(ListFixture, CitySearch)(benchmark::State& state) {
     varnel::ListQuery query;
-    query.searchKind = 2;
+    query.searchKind = varnel::SearchKind::City;
     query.searchText = "spr";
     query.display = varnel::ListDisplay::Email;
     for (auto _ : state) {
-        varnel::ContactList list;
-        list.add(varnel::buildListLines(file, query));
+        varnel::ContactList list(query.format());
+        list.add(varnel::buildListRows(file, query));
         benchmark::DoNotOptimize(list.size());
     }
 }
@@ -63,12 +63,12 @@ BENCHMARK_REGISTER_F(ListFixture, CitySearch)->Apply(atBothSizes);
 // Every contact listed, then a click on the City heading.
 BENCHMARK_DEFINE_F(ListFixture, SortByCity)(benchmark::State& state) {
     varnel::ContactList list;
-    list.add(varnel::buildListLines(file, varnel::ListQuery{}));
+    list.add(varnel::buildListRows(file, varnel::ListQuery{}));
     bool descending = false;
     for (auto _ : state) {
         list.sortBy({2, descending});
         descending = !descending;
-        benchmark::DoNotOptimize(list[0].record);
+        benchmark::DoNotOptimize(list[0].record());
     }
 }
 BENCHMARK_REGISTER_F(ListFixture, SortByCity)->Apply(atBothSizes);
@@ -77,11 +77,11 @@ BENCHMARK_REGISTER_F(ListFixture, SortByCity)->Apply(atBothSizes);
 
 namespace {
 
-// Line building alone, from records already read.
+// Row building alone, from records already read.
 BENCHMARK_DEFINE_F(ListFixture, BuildLinesOnly)(benchmark::State& state) {
     std::vector<varnel::ContactRecord> records = file.readAll();
     varnel::ListQuery query;
-    for (auto _ : state) benchmark::DoNotOptimize(varnel::buildListLines(records, query));
+    for (auto _ : state) benchmark::DoNotOptimize(varnel::buildListRows(records, query));
 }
 BENCHMARK_REGISTER_F(ListFixture, BuildLinesOnly)->Arg(100'000)->Unit(benchmark::kMillisecond);
 

@@ -15,9 +15,11 @@ inline const char* const kFirst[] = {"John", "mary", "Ann", "Zoe", "Carl", "beth
 inline const char* const kCity[] = {"Springfield", "Cold Springs", "Austin", "",
                                     "Dallas",      "Boston"};
 
-inline std::filesystem::path makeVariedFile(const std::filesystem::path& folder, int records) {
-    std::string all;
-    all.reserve(static_cast<std::size_t>(records) * 518);
+// Written a slice at a time, so that making a file of a million contacts
+// does not raise the peak memory a benchmark reports.
+inline void writeVariedFile(const std::filesystem::path& path, int records) {
+    std::ofstream out(path, std::ios::binary);
+    std::string slice;
     for (int i = 0; i < records; ++i) {
         varnel::ContactRecord r;
         r.set(varnel::Field::FirstName, kFirst[i % 8]);
@@ -29,11 +31,17 @@ inline std::filesystem::path makeVariedFile(const std::filesystem::path& folder,
         r.set(varnel::Field::Zip, std::to_string(10000 + i % 89999));
         r.set(varnel::Field::HomePhone, i % 4 ? "555-0100" : "(555) 555-0100");
         r.set(varnel::Field::Email, "person" + std::to_string(i) + "@example.com");
-        all.append(r.data(), 518);
+        slice.append(r.data(), varnel::ContactRecord::Size);
+        if (slice.size() >= (1u << 20) || i + 1 == records) {
+            out.write(slice.data(), static_cast<std::streamsize>(slice.size()));
+            slice.clear();
+        }
     }
+}
+
+inline std::filesystem::path makeVariedFile(const std::filesystem::path& folder, int records) {
     auto path = folder / "list.DAT";
-    std::ofstream(path, std::ios::binary)
-        .write(all.data(), static_cast<std::streamsize>(all.size()));
+    writeVariedFile(path, records);
     return path;
 }
 

@@ -60,9 +60,11 @@ void BM_SearchLabelsOfAMillionRecordFile(benchmark::State& state) {
     file.open(path);
     std::size_t labels = 0;
     for (auto _ : state) {
-        varnel::ContactList list;
-        list.add(varnel::buildListLines(
-            file, varnel::ListQuery{2, "Deerfield", 0, varnel::ListDisplay::Street}));
+        const varnel::ListQuery query{varnel::SearchKind::City, "Deerfield",
+                                      varnel::NameOrder::FirstNameFirst,
+                                      varnel::ListDisplay::Street};
+        varnel::ContactList list(query.format());
+        list.add(varnel::buildListRows(file, query));
         const std::vector<varnel::ResultLabel> found = varnel::listedLabels(list, file);
         labels = found.size();
         varnel::QtPrinter printer;

@@ -4,39 +4,25 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "listing/list_order.h"
+#include "text/folded_order.h"
 #include "text/strings.h"
 
 namespace varnel {
 
 namespace {
 
-std::string_view sortKey(const ListLine& line, int column) {
-    return column == kWholeLine ? std::string_view(line.text) : listColumn(line.text, column);
-}
-
-bool lineLess(const ListLine& a, const ListLine& b, const ListOrder& order) {
-    const std::string_view x = sortKey(a, order.column);
-    const std::string_view y = sortKey(b, order.column);
-    return order.descending ? lessIgnoringCase(y, x) : lessIgnoringCase(x, y);
-}
-
-// Lines in the given order, moved, in one sort of precomputed keys.
-void sortLines(std::vector<ListLine>& lines, const ListOrder& order) {
-    std::vector<std::string_view> keys;
-    keys.reserve(lines.size());
-    for (const ListLine& line : lines) keys.push_back(sortKey(line, order.column));
-    const std::vector<std::uint32_t> at = orderIgnoringCase(keys, order.descending);
-    std::vector<ListLine> sorted;
-    sorted.reserve(lines.size());
-    for (std::uint32_t i : at) sorted.push_back(std::move(lines[i]));
-    lines = std::move(sorted);
-}
-
 void sortUnique(std::vector<std::size_t>& positions, std::size_t size) {
     std::sort(positions.begin(), positions.end());
     positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
     while (!positions.empty() && positions.back() >= size) positions.pop_back();
+}
+
+// The text a row sorts by: its whole line or one column of it.
+std::string_view sortKey(const ListRow& row, const LineFormat& format, int column,
+                         std::string& scratch) {
+    scratch.clear();
+    appendListLine(scratch, row, format);
+    return column == kWholeLine ? std::string_view(scratch) : listColumn(scratch, column);
 }
 
 }  // namespace
@@ -53,77 +39,93 @@ std::string_view listColumn(std::string_view line, int column) {
     return trimSpaces(line.substr(start, end - start));
 }
 
-void ContactList::sortBy(ListOrder order) {
-    order_ = order;
-    sortLines(lines_, order_);
+std::string_view ContactList::column(std::size_t i, int column, std::string& scratch) const {
+    scratch.clear();
+    appendLine(scratch, i);
+    return listColumn(scratch, column);
 }
 
-std::vector<std::size_t> ContactList::add(std::vector<ListLine> added) {
-    // Sort the newcomers once and merge: pasting 10,000 lines into 100,000
-    // must not shift the whole list per line.
-    sortLines(added, order_);
-    if (lines_.empty()) {
-        lines_ = std::move(added);
-        return {};
-    }
+std::vector<std::uint32_t> ContactList::ordered(const std::vector<ListRow>& rows) const {
+    // Lines are written for their keys as they are needed, never all at once:
+    // 32 bytes a row, and again only for rows that agree in 24 bytes.
+    FoldedOrder order(CaseFold::Lower, order_.descending);
+    std::string scratch;
+    for (const ListRow& row : rows) order.add(sortKey(row, format_, order_.column, scratch));
+    return order.finish(
+        [&](const std::vector<std::uint32_t>& wanted, const FoldedOrder::Visit& visit) {
+            for (std::size_t n = 0; n < wanted.size(); ++n)
+                visit(n, sortKey(rows[wanted[n]], format_, order_.column, scratch));
+        });
+}
 
-    std::vector<ListLine> merged;
-    merged.reserve(lines_.size() + added.size());
-    std::vector<std::size_t> moved(lines_.size());
-    std::size_t i = 0;
-    std::size_t j = 0;
-    while (i < lines_.size() || j < added.size()) {
-        // Equal texts: the line already in the list stays first.
-        bool takeOld =
-            j == added.size() || (i < lines_.size() && !lineLess(added[j], lines_[i], order_));
-        if (takeOld) {
-            moved[i] = merged.size();
-            merged.push_back(std::move(lines_[i++]));
-        } else {
-            merged.push_back(std::move(added[j++]));
-        }
+void ContactList::sortBy(ListOrder order) {
+    order_ = order;
+    const std::vector<std::uint32_t> at = ordered(rows_);
+    std::vector<ListRow> sorted;
+    sorted.reserve(rows_.size());
+    for (std::uint32_t i : at) sorted.push_back(std::move(rows_[i]));
+    rows_ = std::move(sorted);
+}
+
+std::vector<std::size_t> ContactList::add(std::vector<ListRow> added) {
+    // The rows held are in order already: one stable sort of them followed by
+    // the newcomers puts each newcomer after the rows equal to it.
+    const std::size_t held = rows_.size();
+    rows_.reserve(held + added.size());
+    for (ListRow& row : added) rows_.push_back(std::move(row));
+    const std::vector<std::uint32_t> at = ordered(rows_);
+    std::vector<std::size_t> moved(held);
+    std::vector<ListRow> sorted;
+    sorted.reserve(rows_.size());
+    for (std::uint32_t i : at) {
+        if (i < held) moved[i] = sorted.size();
+        sorted.push_back(std::move(rows_[i]));
     }
-    lines_ = std::move(merged);
+    rows_ = std::move(sorted);
+    if (held == 0) return {};
     return moved;
 }
 
 void ContactList::removeAt(std::vector<std::size_t> positions) {
-    sortUnique(positions, lines_.size());
+    sortUnique(positions, rows_.size());
     if (positions.empty()) return;
     std::size_t out = positions.front();
     std::size_t next = 0;
-    for (std::size_t in = positions.front(); in < lines_.size(); ++in) {
+    for (std::size_t in = positions.front(); in < rows_.size(); ++in) {
         if (next < positions.size() && positions[next] == in) {
             ++next;
             continue;
         }
-        lines_[out++] = std::move(lines_[in]);
+        rows_[out++] = std::move(rows_[in]);
     }
-    lines_.resize(out);
+    rows_.resize(out);
 }
 
 std::string clipboardTextOf(const ContactList& list, std::vector<std::size_t> positions) {
     sortUnique(positions, list.size());
     std::string text;
-    for (std::size_t p : positions) text.append("\r\n").append(list[p].text);
+    for (std::size_t p : positions) {
+        text.append("\r\n");
+        list.appendLine(text, p);
+    }
     return text;
 }
 
-std::vector<ListLine> pastedLines(std::string_view clipboard) {
-    std::vector<ListLine> lines;
+std::vector<ListRow> pastedLines(std::string_view clipboard) {
+    std::vector<ListRow> rows;
     // Like splitting an empty text: nothing to paste.
-    if (clipboard.empty()) return lines;
+    if (clipboard.empty()) return rows;
     std::size_t start = 0;
     while (true) {
         std::size_t hit = clipboard.find("\r\n", start);
         if (hit == std::string_view::npos) {
-            lines.push_back({std::string(clipboard.substr(start)), 0});
+            rows.push_back(ListRow::pasted(std::string(clipboard.substr(start))));
             break;
         }
-        lines.push_back({std::string(clipboard.substr(start, hit - start)), 0});
+        rows.push_back(ListRow::pasted(std::string(clipboard.substr(start, hit - start))));
         start = hit + 2;
     }
-    return lines;
+    return rows;
 }
 
 }  // namespace varnel

@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The list window's working set: lines kept in ascending order of their whole
-// text without regard to case, or by one column once the user asks, each with
-// the record number of its contact. Cut, Copy and Paste edit it; the
-// printouts read it in this order.
+// The list window's working set: rows kept in ascending order of their whole
+// line without regard to case, or by one column once the user asks. A row is
+// a contact's fields or a pasted text; its line is written from them where it
+// is shown. Cut, Copy and Paste edit it; the printouts read it in this order.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "listing/list_lines.h"
+#include "listing/list_row.h"
 
 namespace varnel {
 
@@ -30,31 +33,54 @@ std::string_view listColumn(std::string_view line, int column);
 
 class ContactList {
 public:
-    const std::vector<ListLine>& lines() const { return lines_; }
-    std::size_t size() const { return lines_.size(); }
-    bool empty() const { return lines_.empty(); }
-    const ListLine& operator[](std::size_t i) const { return lines_[i]; }
+    ContactList() = default;
+    explicit ContactList(LineFormat format) : format_(std::move(format)) {}
+
+    const std::vector<ListRow>& rows() const { return rows_; }
+    std::size_t size() const { return rows_.size(); }
+    bool empty() const { return rows_.empty(); }
+    const ListRow& operator[](std::size_t i) const { return rows_[i]; }
+
+    // How the rows' lines are written; setting it empties the list.
+    const LineFormat& format() const { return format_; }
+    void setFormat(LineFormat format) {
+        clear();
+        format_ = std::move(format);
+    }
+
+    // The line of row i, as Copy and the report give it.
+    std::string line(std::size_t i) const { return listLineText(rows_[i], format_); }
+    void appendLine(std::string& out, std::size_t i) const {
+        appendListLine(out, rows_[i], format_);
+    }
+    // The text of row i under `column`, as listColumn reads it from its line;
+    // `scratch` holds the line.
+    std::string_view column(std::size_t i, int column, std::string& scratch) const;
 
     // Empties the list; a new list starts in the order of its whole lines.
     void clear() {
-        lines_.clear();
+        rows_.clear();
         order_ = {};
     }
 
     const ListOrder& order() const { return order_; }
-    // Reorders every line; lines that compare equal keep their order.
+    // Reorders every row; rows that compare equal keep their order.
     void sortBy(ListOrder order);
 
-    // Adds lines, each sorted in after the lines that compare equal to it.
-    // Returns where every line held before the call now stands.
-    std::vector<std::size_t> add(std::vector<ListLine> added);
-    void add(ListLine line) { add(std::vector<ListLine>{std::move(line)}); }
+    // Adds rows, each sorted in after the rows that compare equal to it.
+    // Returns where every row held before the call now stands.
+    std::vector<std::size_t> add(std::vector<ListRow> added);
+    void add(ListRow row) { add(std::vector<ListRow>{std::move(row)}); }
 
-    // Removes the lines at the given positions (any order, duplicates allowed).
+    // Removes the rows at the given positions (any order, duplicates allowed).
     void removeAt(std::vector<std::size_t> positions);
 
 private:
-    std::vector<ListLine> lines_;
+    // Where each row goes in the list's order; equal rows keep their order.
+    std::vector<std::uint32_t> ordered(const std::vector<ListRow>& rows) const;
+
+    std::vector<ListRow> rows_;
+    LineFormat format_;
     ListOrder order_;
 };
 
@@ -63,7 +89,7 @@ private:
 std::string clipboardTextOf(const ContactList& list, std::vector<std::size_t> positions);
 
 // Paste: the clipboard text split at every CR LF, empty pieces included; each
-// piece a line with no contact behind it. An empty clipboard gives no line.
-std::vector<ListLine> pastedLines(std::string_view clipboard);
+// piece a row with no contact behind it. An empty clipboard gives no row.
+std::vector<ListRow> pastedLines(std::string_view clipboard);
 
 }  // namespace varnel

@@ -19,19 +19,19 @@ const ReportColumns kStreetColumns = {{"Name", "Street", "City", "ST", "Zip", "H
 
 FontSpec verdana(double size) { return FontSpec{"Verdana", size, false, false}; }
 
-void reportRow(TextPage& page, const ReportColumns& columns, const std::string& line) {
+void reportRow(TextPage& page, const ReportColumns& columns, std::string_view line) {
     std::size_t start = 0;
     for (std::size_t piece = 0;; ++piece) {
         const std::size_t tab = line.find('\t', start);
-        const std::string_view text = std::string_view(line).substr(
-            start, tab == std::string::npos ? std::string::npos : tab - start);
+        const std::string_view text = line.substr(
+            start, tab == std::string_view::npos ? std::string_view::npos : tab - start);
         // An empty piece ends the row; a piece of blanks still keeps its column.
         if (text.empty()) break;
         if (piece >= columns.columns.size()) throw RunError(RunError::SubscriptOutOfRange);
         page.tab(columns.columns[piece]);
         const std::string_view trimmed = trimSpaces(text);
         if (!trimmed.empty()) page.text(trimmed);
-        if (tab == std::string::npos) break;
+        if (tab == std::string_view::npos) break;
         start = tab + 1;
     }
     page.newLine();
@@ -47,8 +47,12 @@ int reportPageEstimate(std::size_t lines) {
     return static_cast<int>(roundHalfEven(static_cast<double>(lines) / 54.0 + 1.0));
 }
 
-Document reportDocument(const std::vector<std::string>& lines, ListDisplay display,
-                        const std::string& fileTitle) {
+namespace {
+
+// The report of `count` lines, line i written by lineAt(i, scratch).
+template <typename LineAt>
+Document reportOf(std::size_t count, const LineAt& lineAt, ListDisplay display,
+                  const std::string& fileTitle) {
     const ReportColumns& columns = reportColumns(display);
     TextPage page(verdana(10));
     page.setOrientation(Orientation::Landscape);
@@ -66,10 +70,32 @@ Document reportDocument(const std::vector<std::string>& lines, ListDisplay displ
         page.text(columns.headings[i]);
     }
     page.newLine();
-    for (const std::string& line : lines) reportRow(page, columns, line);
+    std::string scratch;
+    for (std::size_t i = 0; i < count; ++i) reportRow(page, columns, lineAt(i, scratch));
     page.newLine();
     page.newPage();
     return page.finish();
+}
+
+}  // namespace
+
+Document reportDocument(const std::vector<std::string>& lines, ListDisplay display,
+                        const std::string& fileTitle) {
+    return reportOf(
+        lines.size(), [&](std::size_t i, std::string&) -> std::string_view { return lines[i]; },
+        display, fileTitle);
+}
+
+Document listReportDocument(const ContactList& list, ListDisplay display,
+                            const std::string& fileTitle) {
+    return reportOf(
+        list.size(),
+        [&](std::size_t i, std::string& scratch) -> std::string_view {
+            scratch.clear();
+            list.appendLine(scratch, i);
+            return scratch;
+        },
+        display, fileTitle);
 }
 
 Document reportSelectionDocument(const std::vector<std::string>& texts) {
@@ -92,11 +118,8 @@ PrintOutcome printContactReport(const ReportRequest& request, Dialogs& dialogs, 
         selected.erase(std::unique(selected.begin(), selected.end()), selected.end());
         std::erase_if(selected, [&](std::size_t p) { return p >= request.list.size(); });
 
-        std::vector<std::string> lines;
-        lines.reserve(request.list.size());
-        for (const ListLine& line : request.list.lines()) lines.push_back(line.text);
         const auto report = [&] {
-            Document doc = reportDocument(lines, request.display, request.fileTitle);
+            Document doc = listReportDocument(request.list, request.display, request.fileTitle);
             doc.title = documentTitle("Contact report", request.fileTitle);
             return doc;
         };
@@ -120,7 +143,7 @@ PrintOutcome printContactReport(const ReportRequest& request, Dialogs& dialogs, 
             if (request.focusOnTextBox) {
                 texts.push_back(request.headerSelectedText);
             } else {
-                for (std::size_t p : selected) texts.push_back(request.list[p].text);
+                for (std::size_t p : selected) texts.push_back(request.list.line(p));
             }
             Document doc = reportSelectionDocument(texts);
             doc.title = documentTitle("Contact report", request.fileTitle);

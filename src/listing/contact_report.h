@@ -27,6 +27,9 @@ int reportPageEstimate(std::size_t lines);
 // more than seven pieces raises RunError 9 (no column for the eighth).
 Document reportDocument(const std::vector<std::string>& lines, ListDisplay display,
                         const std::string& fileTitle);
+// The same with the list's lines, each written as its row is printed.
+Document listReportDocument(const ContactList& list, ListDisplay display,
+                            const std::string& fileTitle);
 // The "Selection" printout: an empty line, then each text as one row.
 Document reportSelectionDocument(const std::vector<std::string>& texts);
 

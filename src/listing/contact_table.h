@@ -3,6 +3,8 @@
 // The contact file as tab-separated text: a header row, then one row per
 // contact that passes the list's search, with its record number and every
 // field trimmed, in UTF-8. The command line's `list` prints it.
+#include <cstddef>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -19,8 +21,13 @@ const char* fieldName(Field field);
 // `error` set when it names no searchable field.
 bool parseTableSearch(std::string_view option, ListQuery& query, std::string& error);
 
-// Rows in file order, or, when `sorted`, in the list window's order for the
-// query's name order.
-std::string contactTable(const ContactFile& file, const ListQuery& query, bool sorted);
+// Writes the table to `out` as the file is read: rows in file order, or,
+// when `sorted`, in the list window's order for the query's name order.
+// Sorted, only a key of 32 bytes a contact is held, and the rows are written
+// in passes over the file, each gathering up to `sortedPassBytes` of them.
+// Raises RunError when the file cannot be read; what was written by then
+// stays written.
+void writeContactTable(const ContactFile& file, const ListQuery& query, bool sorted,
+                       std::ostream& out, std::size_t sortedPassBytes = std::size_t{24} << 20);
 
 }  // namespace varnel

@@ -2,6 +2,7 @@
 #include "listing/list_lines.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "listing/list_order.h"
@@ -42,17 +43,22 @@ void appendInitial(std::string& out, std::string_view mi) {
     if (!mi.empty() && mi[0] >= 'A' && mi[0] <= 'Z') out.append(1, mi[0]).append(". ");
 }
 
-void appendName(std::string& out, const ContactRecord& record, std::int16_t nameOrder) {
-    std::string_view first = trimSpaces(record.raw(Field::FirstName));
-    std::string_view last = trimSpaces(record.raw(Field::LastName));
-    if (nameOrder == 1) {
+void appendName(std::string& out, const ListRow& row, NameOrder nameOrder) {
+    const std::string_view first = row.trimmed(Field::FirstName);
+    const std::string_view last = row.trimmed(Field::LastName);
+    if (nameOrder == NameOrder::LastNameFirst) {
         out.append(last).append(", ").append(first).append(" ");
-        appendInitial(out, record.raw(Field::MI));
+        appendInitial(out, row.stored(Field::MI));
     } else {
         out.append(first).append(" ");
-        appendInitial(out, record.raw(Field::MI));
+        appendInitial(out, row.stored(Field::MI));
         out.append(last);
     }
+}
+
+// The field at its stored width: what it holds, then blanks.
+void appendStored(std::string& out, std::string_view stored, Field field) {
+    out.append(stored).append(layoutOf(field).width - stored.size(), ' ');
 }
 
 // The number a phone begins with, past the "(" of an area code or the "+"
@@ -69,6 +75,16 @@ void appendPhone(std::string& out, std::string_view storedPhone) {
     } else {
         out.append(22, ' ');
     }
+}
+
+void appendPhone(std::string& out, const ListRow& row, Field field) {
+    // The whole stored field, as the phone's number is read from it.
+    std::array<char, 32> padded{};
+    const std::string_view stored = row.stored(field);
+    const std::size_t width = layoutOf(field).width;
+    std::fill(padded.begin(), padded.end(), ' ');
+    std::copy(stored.begin(), stored.end(), padded.begin());
+    appendPhone(out, std::string_view(padded.data(), width));
 }
 
 void appendStreet(std::string& out, std::string_view street1) {
@@ -91,15 +107,15 @@ struct PlaceCells {
     std::string zip;
 };
 
-std::optional<PlaceCells> abroadCells(const ContactRecord& record, std::string_view home) {
-    const std::string_view country = trimSpaces(record.raw(Field::Country));
+std::optional<PlaceCells> abroadCells(const ListRow& row, std::string_view home) {
+    const std::string_view country = row.trimmed(Field::Country);
     if (country.empty()) return std::nullopt;
     const std::string code = countryCodeOfField(country);
     if (code.empty() || code == home) return std::nullopt;
-    const std::string city = record.get(Field::City);
-    const std::string zip = record.get(Field::Zip);
+    const std::string city(row.trimmed(Field::City));
+    const std::string zip(row.trimmed(Field::Zip));
     const std::vector<std::string> lines =
-        placeLines({city, record.get(Field::State), zip, country}, home);
+        placeLines({city, std::string(row.trimmed(Field::State)), zip, std::string(country)}, home);
     if (lines.size() < 2) return std::nullopt;  // the country's name alone
     std::string postcode;
     std::string region;
@@ -130,37 +146,50 @@ std::optional<PlaceCells> abroadCells(const ContactRecord& record, std::string_v
     return cells;
 }
 
-void appendPlace(std::string& line, const ContactRecord& record, const ListQuery& query) {
-    if (const auto cells = abroadCells(record, query.homeCountry)) {
+// "Unknown" in place of a city or ZIP of fewer than 2 characters.
+void appendListed(std::string& out, const ListRow& row, Field field, std::string_view unknown) {
+    if (row.trimmed(field).size() < 2) {
+        out.append(unknown);
+    } else {
+        appendStored(out, row.stored(field), field);
+    }
+}
+
+void appendPlace(std::string& line, const ListRow& row, const LineFormat& format) {
+    if (const auto cells = abroadCells(row, format.homeCountry)) {
         line.append("\t").append(cells->city);
         line.append("\t").append(cells->state);
         line.append("\t").append(cells->zip);
         return;
     }
-    line.append("\t").append(listedCity(record));
-    line.append("\t").append(record.raw(Field::State));
-    line.append("\t").append(listedZip(record));
+    line.append("\t");
+    appendListed(line, row, Field::City, kUnknownCity);
+    line.append("\t");
+    appendStored(line, row.stored(Field::State), Field::State);
+    line.append("\t");
+    appendListed(line, row, Field::Zip, kUnknownZip);
 }
 
-void appendLine(std::string& line, const ContactRecord& record, const ListQuery& query) {
-    appendName(line, record, query.nameOrder);
-    if (query.display == ListDisplay::Email) {
-        appendPlace(line, record, query);
+void appendLine(std::string& line, const ListRow& row, const LineFormat& format) {
+    appendName(line, row, format.nameOrder);
+    if (format.display == ListDisplay::Email) {
+        appendPlace(line, row, format);
         line.append("\t");
-        appendPhone(line, record.raw(Field::HomePhone));
+        appendPhone(line, row, Field::HomePhone);
         line.append("\t");
-        appendPhone(line, record.raw(Field::CellPhone));
-        line.append("\t").append(record.raw(Field::Email));
+        appendPhone(line, row, Field::CellPhone);
+        line.append("\t");
+        appendStored(line, row.stored(Field::Email), Field::Email);
     } else {
         line.append("\t");
-        appendStreet(line, record.raw(Field::Street1));
-        line.append(" ").append(trimSpaces(record.raw(Field::Street2)));
-        appendPlace(line, record, query);
+        appendStreet(line, row.stored(Field::Street1));
+        line.append(" ").append(row.trimmed(Field::Street2));
+        appendPlace(line, row, format);
         line.append(6, ' ');
         line.append("\t");
-        appendPhone(line, record.raw(Field::HomePhone));
+        appendPhone(line, row, Field::HomePhone);
         line.append("\t");
-        appendPhone(line, record.raw(Field::CellPhone));
+        appendPhone(line, row, Field::CellPhone);
     }
 }
 
@@ -184,9 +213,9 @@ std::string miText(std::string_view mi) {
     return out;
 }
 
-std::string nameText(const ContactRecord& record, std::int16_t nameOrder) {
+std::string nameText(const ContactRecord& record, NameOrder nameOrder) {
     std::string out;
-    appendName(out, record, nameOrder);
+    appendName(out, ListRow(record, 0), nameOrder);
     return out;
 }
 
@@ -201,7 +230,7 @@ std::string_view listedZip(const ContactRecord& record) {
 }
 
 bool passesSearch(const ContactRecord& record, const ListQuery& query) {
-    if (query.searchKind == kSearchAll) return true;
+    if (query.searchKind == SearchKind::All) return true;
     const SearchKindInfo& info = searchKindInfo(query.searchKind);
     std::string_view value;
     if (info.field == Field::City) {
@@ -217,36 +246,42 @@ bool passesSearch(const ContactRecord& record, const ListQuery& query) {
     return containsIgnoringCase(value, query.searchText);
 }
 
-std::string listLineText(const ContactRecord& record, const ListQuery& query) {
+void appendListLine(std::string& out, const ListRow& row, const LineFormat& format) {
+    if (row.isPasted()) {
+        out.append(row.pastedText());
+    } else {
+        appendLine(out, row, format);
+    }
+}
+
+std::string listLineText(const ListRow& row, const LineFormat& format) {
     std::string line;
-    appendLine(line, record, query);
+    appendListLine(line, row, format);
     return line;
 }
 
-std::vector<ListLine> buildListLines(const ContactFile& file, const ListQuery& query) {
-    std::vector<ListLine> lines;
-    lines.reserve(static_cast<std::size_t>(file.recordCount()));
-    // Built in one scratch buffer, then copied at its exact size.
-    std::string scratch;
-    file.forEach([&](std::int32_t k, const ContactRecord& record) {
-        if (!passesSearch(record, query)) return;
-        scratch.clear();
-        appendLine(scratch, record, query);
-        lines.push_back({scratch, k});
-    });
-    return lines;
+std::string listLineText(const ContactRecord& record, const ListQuery& query) {
+    return listLineText(ListRow(record, 0), query.format());
 }
 
-std::vector<ListLine> buildListLines(const std::vector<ContactRecord>& records,
-                                     const ListQuery& query) {
-    std::vector<ListLine> lines;
-    lines.reserve(records.size());
+std::vector<ListRow> buildListRows(const ContactFile& file, const ListQuery& query) {
+    std::vector<ListRow> rows;
+    rows.reserve(static_cast<std::size_t>(file.recordCount()));
+    file.forEach([&](std::int32_t k, const ContactRecord& record) {
+        if (passesSearch(record, query)) rows.emplace_back(record, k);
+    });
+    return rows;
+}
+
+std::vector<ListRow> buildListRows(const std::vector<ContactRecord>& records,
+                                   const ListQuery& query) {
+    std::vector<ListRow> rows;
+    rows.reserve(records.size());
     for (std::size_t i = 0; i < records.size(); ++i) {
-        if (passesSearch(records[i], query)) {
-            lines.push_back({listLineText(records[i], query), static_cast<std::int32_t>(i + 1)});
-        }
+        if (passesSearch(records[i], query))
+            rows.emplace_back(records[i], static_cast<std::int32_t>(i + 1));
     }
-    return lines;
+    return rows;
 }
 
 std::string contactsFoundCaption(std::size_t found) {

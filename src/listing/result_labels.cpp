@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <utility>
 #include <variant>
 
@@ -193,21 +192,28 @@ void partialBand(TextPage& page, const ResultLabelColumns& columns, const Band& 
 
 }  // namespace
 
-ResultLabel resultLabelOf(const ContactRecord& record, std::string_view homeCountry) {
+namespace {
+
+std::string fieldText(const ListRow& row, Field field) { return std::string(row.trimmed(field)); }
+
+}  // namespace
+
+ResultLabel resultLabelOf(const ListRow& row, std::string_view homeCountry) {
     ResultLabel label;
-    label.name = nameLine(record.get(Field::FirstName), record.get(Field::MI),
-                          record.get(Field::LastName), MissingInitial::OneBlank);
-    label.company = record.get(Field::Company);
-    label.street = record.get(Field::Street1) + " " + record.get(Field::Street2);
-    label.hasCompany = !label.company.empty() && record.get(Field::IncludeCompany) == "1";
-    const std::string country = record.get(Field::Country);
+    label.name = nameLine(fieldText(row, Field::FirstName), fieldText(row, Field::MI),
+                          fieldText(row, Field::LastName), MissingInitial::OneBlank);
+    label.company = fieldText(row, Field::Company);
+    label.street = fieldText(row, Field::Street1) + " " + fieldText(row, Field::Street2);
+    label.hasCompany = !label.company.empty() && fieldText(row, Field::IncludeCompany) == "1";
+    const std::string country = fieldText(row, Field::Country);
     if (homeCountry == "US" && isDomestic(country, homeCountry)) {
-        label.city =
-            cityLine(record.get(Field::City), record.get(Field::State), record.get(Field::Zip));
+        label.city = cityLine(fieldText(row, Field::City), fieldText(row, Field::State),
+                              fieldText(row, Field::Zip));
     } else {
-        std::vector<std::string> place = placeLines(
-            {record.get(Field::City), record.get(Field::State), record.get(Field::Zip), country},
-            homeCountry);
+        std::vector<std::string> place =
+            placeLines({fieldText(row, Field::City), fieldText(row, Field::State),
+                        fieldText(row, Field::Zip), country},
+                       homeCountry);
         if (!place.empty()) {
             label.city = std::move(place.front());
             label.more.assign(std::make_move_iterator(place.begin() + 1),
@@ -222,6 +228,10 @@ ResultLabel resultLabelOf(const ContactRecord& record, std::string_view homeCoun
         }
     }
     return label;
+}
+
+ResultLabel resultLabelOf(const ContactRecord& record, std::string_view homeCountry) {
+    return resultLabelOf(ListRow(record, 0), homeCountry);
 }
 
 ResultLabelColumns resultLabelColumns(const std::string& /*deviceName*/, std::int16_t bulkLeft,
@@ -291,38 +301,12 @@ Document resultLabelStockDocument(const std::vector<ResultLabel>& labels, const 
 
 std::vector<ResultLabel> listedLabels(const ContactList& list, const ContactFile& contacts,
                                       std::string_view homeCountry) {
-    // The listed records in file order, each with its place in the list.
-    std::vector<std::pair<std::int32_t, std::size_t>> wanted;
-    wanted.reserve(list.size());
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (list[i].record > 0) wanted.emplace_back(list[i].record, i);
-    }
-    if (wanted.empty()) return {};
-    std::sort(wanted.begin(), wanted.end());
     const std::int32_t count = contacts.recordCount();
-    std::vector<std::optional<ResultLabel>> byLine(list.size());
-    auto fill = [&](std::size_t& next, std::int32_t k, const ContactRecord& record) {
-        const ResultLabel label = resultLabelOf(record, homeCountry);
-        for (; next < wanted.size() && wanted[next].first == k; ++next)
-            byLine[wanted[next].second] = label;
-    };
-    std::size_t next = 0;
-    if (wanted.size() * 8 >= static_cast<std::size_t>(count)) {
-        // Most of the file: one pass in large buffers.
-        contacts.forEach([&](std::int32_t k, const ContactRecord& record) {
-            if (next < wanted.size() && wanted[next].first == k) fill(next, k, record);
-        });
-    } else {
-        // A few records of a large file: only those, in file order.
-        while (next < wanted.size() && wanted[next].first <= count) {
-            const std::int32_t k = wanted[next].first;
-            fill(next, k, contacts.readRecord(k));
-        }
-    }
     std::vector<ResultLabel> labels;
-    labels.reserve(wanted.size());
-    for (std::optional<ResultLabel>& label : byLine) {
-        if (label) labels.push_back(std::move(*label));
+    labels.reserve(list.size());
+    for (const ListRow& row : list.rows()) {
+        if (!row.isPasted() && row.record() >= 1 && row.record() <= count)
+            labels.push_back(resultLabelOf(row, homeCountry));
     }
     return labels;
 }

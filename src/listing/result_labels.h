@@ -36,6 +36,7 @@ struct ResultLabel {
 // The place follows the contact's country's format, mailed from `homeCountry`;
 // a domestic US contact keeps "City, ST  ZIP".
 ResultLabel resultLabelOf(const ContactRecord& record, std::string_view homeCountry = "US");
+ResultLabel resultLabelOf(const ListRow& row, std::string_view homeCountry = "US");
 
 struct ResultLabelColumns {
     int first = 2;
@@ -81,14 +82,14 @@ struct ResultLabelRequest {
     std::string* askedPosition = nullptr;
 };
 
-// The label of every list line with a contact behind it, in list order. Only
-// the listed records are read: one by one in file order when they are few,
-// in one pass of large buffers when they are most of the file.
 // The labels on any other sheet than the 30-up one: name, company, street and
 // place lines, each label on its own label from position `start` on.
 Document resultLabelStockDocument(const std::vector<ResultLabel>& labels, const SheetStock& stock,
                                   const ResultLabelRun& run, const MarginShifts& shifts = {});
 
+// The label of every list row with a contact behind it, in list order, made
+// from the row's fields; the file is not read again, only its length asked:
+// a row whose record the file no longer has is left out.
 std::vector<ResultLabel> listedLabels(const ContactList& list, const ContactFile& contacts,
                                       std::string_view homeCountry = "US");
 

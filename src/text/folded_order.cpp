@@ -50,52 +50,85 @@ int compareFolded(const FoldTable& t, std::string_view a, std::string_view b) {
 
 std::vector<std::uint32_t> orderFolded(const std::vector<std::string_view>& keys, CaseFold fold,
                                        bool descending) {
-    const FoldTable& t = foldTable(fold);
-    struct Key {
-        std::uint64_t high;
-        std::uint64_t middle;
-        std::uint64_t low;
-        std::uint32_t index;
-    };
-    std::vector<Key> sorted;
-    sorted.reserve(keys.size());
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        sorted.push_back({foldedWord(t, keys[i], 0), foldedWord(t, keys[i], 8),
-                          foldedWord(t, keys[i], 16), static_cast<std::uint32_t>(i)});
+    FoldedOrder order(fold, descending);
+    for (std::string_view key : keys) order.add(key);
+    return order.finish(
+        [&](const std::vector<std::uint32_t>& wanted, const FoldedOrder::Visit& visit) {
+            for (std::size_t n = 0; n < wanted.size(); ++n) visit(n, keys[wanted[n]]);
+        });
+}
+
+FoldedOrder::FoldedOrder(CaseFold fold, bool descending)
+    : table_(foldTable(fold)), descending_(descending) {}
+
+FoldedOrder::Key FoldedOrder::keyOf(std::string_view text, std::size_t from,
+                                    std::uint32_t index) const {
+    // Past the end a text counts as 0 bytes; its length then tells a text
+    // from the same text with NULs after it.
+    return {{foldedWord(table_, text, from), foldedWord(table_, text, from + 8),
+             foldedWord(table_, text, from + 16)},
+            static_cast<std::uint32_t>(std::min(text.size(), from + 25)),
+            index};
+}
+
+void FoldedOrder::add(std::string_view text) {
+    keys_.push_back(keyOf(text, 0, static_cast<std::uint32_t>(keys_.size())));
+}
+
+void FoldedOrder::sortRun(std::size_t begin, std::size_t end) {
+    std::sort(keys_.begin() + static_cast<std::ptrdiff_t>(begin),
+              keys_.begin() + static_cast<std::ptrdiff_t>(end), [&](const Key& a, const Key& b) {
+                  if (a.words != b.words || a.length != b.length) {
+                      const bool less =
+                          a.words != b.words ? a.words < b.words : a.length < b.length;
+                      return descending_ ? !less : less;
+                  }
+                  return a.index < b.index;
+              });
+}
+
+void FoldedOrder::tiedRuns(std::size_t begin, std::size_t end, std::size_t from,
+                           std::vector<std::pair<std::size_t, std::size_t>>& runs) const {
+    for (std::size_t i = begin; i < end;) {
+        std::size_t j = i + 1;
+        while (j < end && keys_[j].words == keys_[i].words && keys_[j].length == keys_[i].length)
+            ++j;
+        if (j - i > 1 && keys_[i].length == from + 25) runs.emplace_back(i, j);
+        i = j;
     }
-    // First by prefix alone, touching no text; then each run of equal
-    // prefixes by the rest of its keys, which then sit close in the cache.
-    auto samePrefix = [](const Key& a, const Key& b) {
-        return a.high == b.high && a.middle == b.middle && a.low == b.low;
-    };
-    std::sort(sorted.begin(), sorted.end(), [&](const Key& a, const Key& b) {
-        if (!samePrefix(a, b)) {
-            const bool less = a.high != b.high       ? a.high < b.high
-                              : a.middle != b.middle ? a.middle < b.middle
-                                                     : a.low < b.low;
-            return descending ? !less : less;
+}
+
+std::vector<std::uint32_t> FoldedOrder::finish(const Again& again) {
+    sortRun(0, keys_.size());
+    std::vector<std::pair<std::size_t, std::size_t>> runs;
+    std::size_t from = 0;
+    tiedRuns(0, keys_.size(), from, runs);
+    while (!runs.empty()) {
+        from += 24;
+        // The tied texts in position order, each with where its key stands.
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> tied;
+        for (const auto& [begin, end] : runs) {
+            for (std::size_t at = begin; at < end; ++at)
+                tied.emplace_back(keys_[at].index, static_cast<std::uint32_t>(at));
         }
-        return a.index < b.index;
-    });
-    for (auto run = sorted.begin(); run != sorted.end();) {
-        auto end = run + 1;
-        while (end != sorted.end() && samePrefix(*run, *end)) ++end;
-        if (end - run > 1) {
-            std::sort(run, end, [&](const Key& a, const Key& b) {
-                // Equal prefixes agree in every byte both keys have up to 24.
-                const std::string_view x = keys[a.index];
-                const std::string_view y = keys[b.index];
-                const std::size_t from = std::min({std::size_t{24}, x.size(), y.size()});
-                const int c = compareFolded(t, x.substr(from), y.substr(from));
-                if (c != 0) return descending ? c > 0 : c < 0;
-                return a.index < b.index;
-            });
+        std::sort(tied.begin(), tied.end());
+        std::vector<std::uint32_t> wanted;
+        wanted.reserve(tied.size());
+        for (const auto& t : tied) wanted.push_back(t.first);
+        again(wanted, [&](std::size_t n, std::string_view text) {
+            Key& key = keys_[tied[n].second];
+            key = keyOf(text, from, key.index);
+        });
+        std::vector<std::pair<std::size_t, std::size_t>> next;
+        for (const auto& [begin, end] : runs) {
+            sortRun(begin, end);
+            tiedRuns(begin, end, from, next);
         }
-        run = end;
+        runs = std::move(next);
     }
     std::vector<std::uint32_t> order;
-    order.reserve(sorted.size());
-    for (const Key& k : sorted) order.push_back(k.index);
+    order.reserve(keys_.size());
+    for (const Key& k : keys_) order.push_back(k.index);
     return order;
 }
 

@@ -6,15 +6,34 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "listing/contact_builder.h"
 #include "listing/list_order.h"
 
 namespace varnel {
 namespace {
 
+using testing::makeContact;
+
 std::vector<std::string> texts(const ContactList& list) {
     std::vector<std::string> out;
-    for (const ListLine& l : list.lines()) out.push_back(l.text);
+    for (std::size_t i = 0; i < list.size(); ++i) out.push_back(list.line(i));
     return out;
+}
+
+std::vector<ListRow> pasted(const std::vector<std::string>& texts) {
+    std::vector<ListRow> rows;
+    for (const std::string& t : texts) rows.push_back(ListRow::pasted(t));
+    return rows;
+}
+
+// Contacts by first and last name, record k at index k - 1.
+std::vector<ListRow> people(const std::vector<std::pair<std::string, std::string>>& names) {
+    std::vector<ListRow> rows;
+    for (const auto& [first, last] : names) {
+        rows.emplace_back(makeContact({.first = first, .last = last, .city = "Austin"}),
+                          static_cast<std::int32_t>(rows.size() + 1));
+    }
+    return rows;
 }
 
 TEST(ListOrder, IgnoresCaseAndComparesWholeText) {
@@ -85,7 +104,7 @@ TEST(ContactList, ColumnsAreTheTrimmedPiecesAndTheLastTakesTheRest) {
 
 TEST(ContactList, SortsByAColumnAndAddsLinesInThatOrder) {
     ContactList list;
-    list.add({{"Al\tboston", 1}, {"Bo\tAustin", 2}, {"Cy\tBoston", 3}, {"Di", 4}});
+    list.add(pasted({"Al\tboston", "Bo\tAustin", "Cy\tBoston", "Di"}));
     list.sortBy({1, false});
     EXPECT_EQ(texts(list),
               (std::vector<std::string>{"Di", "Bo\tAustin", "Al\tboston", "Cy\tBoston"}));
@@ -93,7 +112,7 @@ TEST(ContactList, SortsByAColumnAndAddsLinesInThatOrder) {
     // Equal cities keep the order they had.
     EXPECT_EQ(texts(list),
               (std::vector<std::string>{"Al\tboston", "Cy\tBoston", "Bo\tAustin", "Di"}));
-    const std::vector<std::size_t> moved = list.add({{"Ed\tChicago", 0}, {"Fy\tBOSTON", 0}});
+    const std::vector<std::size_t> moved = list.add(pasted({"Ed\tChicago", "Fy\tBOSTON"}));
     EXPECT_EQ(texts(list), (std::vector<std::string>{"Ed\tChicago", "Al\tboston", "Cy\tBoston",
                                                      "Fy\tBOSTON", "Bo\tAustin", "Di"}));
     EXPECT_EQ(moved, (std::vector<std::size_t>{1, 2, 4, 5}));
@@ -103,26 +122,32 @@ TEST(ContactList, SortsByAColumnAndAddsLinesInThatOrder) {
 }
 
 TEST(ContactList, KeepsLinesSortedWithoutRegardToCase) {
-    ContactList list;
-    list.add({{"smith, john", 1}, {"Adams, Ann", 2}, {"Baker, Bo", 3}, {"SMITH, JOHN", 4}});
-    EXPECT_EQ(texts(list),
-              (std::vector<std::string>{"Adams, Ann", "Baker, Bo", "smith, john", "SMITH, JOHN"}));
-    EXPECT_EQ(list[0].record, 2);
-    EXPECT_EQ(list[3].record, 4);
+    ContactList list({NameOrder::LastNameFirst, ListDisplay::Email, "US"});
+    list.add(people({{"john", "smith"}, {"Ann", "Adams"}, {"Bo", "Baker"}, {"JOHN", "SMITH"}}));
+    std::vector<std::int32_t> records;
+    for (const ListRow& row : list.rows()) records.push_back(row.record());
+    EXPECT_EQ(records, (std::vector<std::int32_t>{2, 3, 1, 4}));
+    EXPECT_EQ(list.line(0).substr(0, 12), "Adams, Ann \t");
+    // A column of the line: the city, as stored but trimmed.
+    std::string scratch;
+    EXPECT_EQ(list.column(3, 1, scratch), "Austin");
+    // Another format is another list.
+    list.setFormat({});
+    EXPECT_TRUE(list.empty());
 }
 
 TEST(ContactList, AddingReportsWhereOldLinesMoved) {
     ContactList list;
-    list.add({{"b", 1}, {"d", 2}});
-    std::vector<std::size_t> moved = list.add({{"c", 0}, {"a", 0}, {"D", 0}});
+    list.add(pasted({"b", "d"}));
+    std::vector<std::size_t> moved = list.add(pasted({"c", "a", "D"}));
     EXPECT_EQ(texts(list), (std::vector<std::string>{"a", "b", "c", "d", "D"}));
     EXPECT_EQ(moved, (std::vector<std::size_t>{1, 3}));
-    EXPECT_EQ(list[4].record, 0);
+    EXPECT_TRUE(list[4].isPasted());
 }
 
 TEST(ContactList, RemoveAtTakesAnyOrderAndIgnoresStrayPositions) {
     ContactList list;
-    list.add({{"a", 1}, {"b", 2}, {"c", 3}, {"d", 4}, {"e", 5}});
+    list.add(pasted({"a", "b", "c", "d", "e"}));
     list.removeAt({4, 0, 2, 2, 99});
     EXPECT_EQ(texts(list), (std::vector<std::string>{"b", "d"}));
     list.removeAt({});
@@ -133,38 +158,47 @@ TEST(ContactList, RemoveAtTakesAnyOrderAndIgnoresStrayPositions) {
 
 TEST(ContactListClipboard, CopyTextPutsCrLfBeforeEachLine) {
     ContactList list;
-    list.add({{"Bo\tx", 1}, {"Al\ty", 2}, {"Cy\tz", 3}});
+    list.add(pasted({"Bo\tx", "Al\ty", "Cy\tz"}));
     EXPECT_EQ(clipboardTextOf(list, {2, 0}), "\r\nAl\ty\r\nCy\tz");
     EXPECT_EQ(clipboardTextOf(list, {}), "");
 }
 
 TEST(ContactListClipboard, PasteSplitsAtCrLfKeepingEmptyPieces) {
-    std::vector<ListLine> lines = pastedLines("\r\nAl\ty\r\n\r\nlast\nline");
-    ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0].text, "");
-    EXPECT_EQ(lines[1].text, "Al\ty");
-    EXPECT_EQ(lines[2].text, "");
-    EXPECT_EQ(lines[3].text, "last\nline");
-    for (const ListLine& l : lines) EXPECT_EQ(l.record, 0);
+    std::vector<ListRow> rows = pastedLines("\r\nAl\ty\r\n\r\nlast\nline");
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0].pastedText(), "");
+    EXPECT_EQ(rows[1].pastedText(), "Al\ty");
+    EXPECT_EQ(rows[2].pastedText(), "");
+    EXPECT_EQ(rows[3].pastedText(), "last\nline");
+    for (const ListRow& r : rows) {
+        EXPECT_TRUE(r.isPasted());
+        EXPECT_EQ(r.record(), 0);
+    }
     EXPECT_TRUE(pastedLines("").empty());
 }
 
 TEST(ContactListClipboard, CutAndPasteRoundTrip) {
     ContactList list;
-    list.add({{"Bo", 1}, {"Al", 2}, {"Cy", 3}});
+    list.add(people({{"Bo", "Ng"}, {"Al", "Ng"}, {"Cy", "Ng"}}));
+    const std::vector<std::string> cut = texts(list);
     std::string text = clipboardTextOf(list, {0, 1, 2});
     list.removeAt({0, 1, 2});
     EXPECT_TRUE(list.empty());
     list.add(pastedLines(text));
-    EXPECT_EQ(texts(list), (std::vector<std::string>{"", "Al", "Bo", "Cy"}));
-    for (const ListLine& l : list.lines()) EXPECT_EQ(l.record, 0);
+    // The same lines, now with no contact behind them.
+    std::vector<std::string> expected = {""};
+    expected.insert(expected.end(), cut.begin(), cut.end());
+    EXPECT_EQ(texts(list), expected);
+    for (const ListRow& r : list.rows()) EXPECT_EQ(r.record(), 0);
 }
 
 TEST(ContactListClipboard, LargePasteStaysSorted) {
     ContactList list;
-    std::vector<ListLine> many;
-    for (int i = 0; i < 100000; ++i)
-        many.push_back({"line " + std::to_string(i * 7919 % 100000), i + 1});
+    std::vector<ListRow> many;
+    for (int i = 0; i < 100000; ++i) {
+        many.emplace_back(makeContact({.first = "line", .last = std::to_string(i * 7919 % 100000)}),
+                          i + 1);
+    }
     list.add(std::move(many));
     std::string clip;
     for (int i = 0; i < 10000; ++i)
@@ -172,7 +206,7 @@ TEST(ContactListClipboard, LargePasteStaysSorted) {
     list.add(pastedLines(clip));
     ASSERT_EQ(list.size(), 110001u);
     for (std::size_t i = 1; i < list.size(); ++i) {
-        ASSERT_FALSE(lessIgnoringCase(list[i].text, list[i - 1].text)) << i;
+        ASSERT_FALSE(lessIgnoringCase(list.line(i), list.line(i - 1))) << i;
     }
 }
 

@@ -18,17 +18,19 @@ using testing::makeContact;
 using testing::PrintedRow;
 using testing::printedRows;
 
+ContactRecord streetContact(const std::string& first, const std::string& home = "555-1234") {
+    return makeContact({.first = first,
+                        .last = "Smith",
+                        .street1 = "12 Elm St",
+                        .city = "Springfield",
+                        .state = "IL",
+                        .zip = "62701",
+                        .home = home,
+                        .cell = "(000) 555"});
+}
+
 std::string streetLine(const std::string& first, const std::string& home = "555-1234") {
-    ListQuery q;
-    return listLineText(makeContact({.first = first,
-                                     .last = "Smith",
-                                     .street1 = "12 Elm St",
-                                     .city = "Springfield",
-                                     .state = "IL",
-                                     .zip = "62701",
-                                     .home = home,
-                                     .cell = "(000) 555"}),
-                        q);
+    return listLineText(streetContact(first, home), ListQuery{});
 }
 
 TEST(ContactReport, PageEstimateRoundsHalvesToEven) {
@@ -139,7 +141,8 @@ TEST(ContactReport, MoreThanSevenPiecesIsARunError) {
 class ReportCommand : public ::testing::Test {
 protected:
     ReportCommand() {
-        list.add({{streetLine("Cy"), 3}, {streetLine("Al"), 1}, {streetLine("Bo"), 2}});
+        list.add({ListRow(streetContact("Cy"), 3), ListRow(streetContact("Al"), 1),
+                  ListRow(streetContact("Bo"), 2)});
     }
     PrintOutcome print() {
         ReportRequest r{list,          selected, ListDisplay::Street, headerSelection,
@@ -194,8 +197,8 @@ TEST_F(ReportCommand, SelectionPrintsChosenLinesWhole) {
     std::vector<PrintedRow> rows = printedRows(printer.documents[0]);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].row, 1);
-    EXPECT_EQ(rows[0].items, (Items{{1, list[0].text}}));
-    EXPECT_EQ(rows[1].items, (Items{{1, list[2].text}}));
+    EXPECT_EQ(rows[0].items, (Items{{1, streetLine("Al")}}));
+    EXPECT_EQ(rows[1].items, (Items{{1, streetLine("Cy")}}));
     EXPECT_NE(rows[0].items[0].second.find('\t'), std::string::npos);
     EXPECT_EQ(printer.documents[0].orientation, Orientation::Landscape);
 }
@@ -215,7 +218,7 @@ TEST_F(ReportCommand, CancelAndFailures) {
     printer.answerCancel();
     EXPECT_EQ(print(), PrintOutcome::Cancelled);
     EXPECT_TRUE(dialogs.log.empty());
-    list.add(ListLine{"1\t2\t3\t4\t5\t6\t7\t8\t9", 0});
+    list.add(ListRow::pasted("1\t2\t3\t4\t5\t6\t7\t8\t9"));
     EXPECT_EQ(print(), PrintOutcome::Failed);
     EXPECT_EQ(printer.aborts, 1);
     EXPECT_EQ(

@@ -16,14 +16,14 @@ using testing::makeContact;
 
 std::string sp(std::size_t n) { return std::string(n, ' '); }
 
-std::vector<std::string> firstNamesFound(const std::vector<ContactRecord>& records,
-                                         std::int16_t kind, const std::string& text) {
+std::vector<std::string> firstNamesFound(const std::vector<ContactRecord>& records, SearchKind kind,
+                                         const std::string& text) {
     ListQuery q;
     q.searchKind = kind;
     q.searchText = text;
     std::vector<std::string> names;
-    for (const ListLine& line : buildListLines(records, q)) {
-        names.push_back(records[static_cast<std::size_t>(line.record - 1)].get(Field::FirstName));
+    for (const ListRow& row : buildListRows(records, q)) {
+        names.push_back(records[static_cast<std::size_t>(row.record() - 1)].get(Field::FirstName));
     }
     return names;
 }
@@ -55,7 +55,7 @@ TEST(ListLineText, EmailDisplayLineKeepsStoredWidths) {
                                    .email = "ann@example.com"});
     ListQuery q;
     q.display = ListDisplay::Email;
-    q.nameOrder = 1;
+    q.nameOrder = NameOrder::LastNameFirst;
     EXPECT_EQ(listLineText(r, q), "Lee, Ann \tAustin          \tTX\t78701     \t" + sp(22) +
                                       "\t(512) 555-0100 \tann@example.com" + sp(35));
 }
@@ -113,13 +113,13 @@ TEST(ListLineText, NameOrdersAndInitials) {
     ContactRecord noMi = makeContact({.first = "John", .last = "Smith"});
     ContactRecord lowerMi = makeContact({.first = "John", .mi = "j", .last = "Smith"});
     ContactRecord digitMi = makeContact({.first = "John", .mi = "4", .last = "Smith"});
-    EXPECT_EQ(nameText(withMi, 0), "John J. Smith");
-    EXPECT_EQ(nameText(withMi, 1), "Smith, John J. ");
-    EXPECT_EQ(nameText(noMi, 0), "John Smith");
-    EXPECT_EQ(nameText(noMi, 1), "Smith, John ");
-    EXPECT_EQ(nameText(lowerMi, 0), "John Smith");
-    EXPECT_EQ(nameText(lowerMi, 1), "Smith, John ");
-    EXPECT_EQ(nameText(digitMi, 0), "John Smith");
+    EXPECT_EQ(nameText(withMi, NameOrder::FirstNameFirst), "John J. Smith");
+    EXPECT_EQ(nameText(withMi, NameOrder::LastNameFirst), "Smith, John J. ");
+    EXPECT_EQ(nameText(noMi, NameOrder::FirstNameFirst), "John Smith");
+    EXPECT_EQ(nameText(noMi, NameOrder::LastNameFirst), "Smith, John ");
+    EXPECT_EQ(nameText(lowerMi, NameOrder::FirstNameFirst), "John Smith");
+    EXPECT_EQ(nameText(lowerMi, NameOrder::LastNameFirst), "Smith, John ");
+    EXPECT_EQ(nameText(digitMi, NameOrder::FirstNameFirst), "John Smith");
 }
 
 TEST(ListLineText, PhoneColumnsKeepNumbersAndBlankTheRest) {
@@ -173,9 +173,9 @@ TEST(ListHeadings, WindowTexts) {
               "ST       Zip                    Home                Cell");
     EXPECT_EQ(listWindowTitle("VRN_Contacts"), "All Contacts  [VRN_Contacts]");
     EXPECT_EQ(contactsFoundCaption(0), "Contacts Found = 0");
-    EXPECT_EQ(searchDescription(2, "Spring"), "City = Spring");
-    EXPECT_EQ(searchDescription(8, "Acme"), "Company name = Acme");
-    EXPECT_EQ(searchDescription(kSearchAll, "x"), "");
+    EXPECT_EQ(searchDescription(SearchKind::City, "Spring"), "City = Spring");
+    EXPECT_EQ(searchDescription(SearchKind::Company, "Acme"), "Company name = Acme");
+    EXPECT_EQ(searchDescription(SearchKind::All, "x"), "");
 }
 
 class ListSearch : public ::testing::Test {
@@ -198,38 +198,44 @@ protected:
 };
 
 TEST_F(ListSearch, CitySubstringIgnoresCase) {
-    EXPECT_EQ(firstNamesFound(records, 2, "spr"), (std::vector<std::string>{"a1", "a2"}));
-    EXPECT_EQ(firstNamesFound(records, 2, "SPRINGS"), (std::vector<std::string>{"a2"}));
+    EXPECT_EQ(firstNamesFound(records, SearchKind::City, "spr"),
+              (std::vector<std::string>{"a1", "a2"}));
+    EXPECT_EQ(firstNamesFound(records, SearchKind::City, "SPRINGS"),
+              (std::vector<std::string>{"a2"}));
 }
 
 TEST_F(ListSearch, ZipComparesExactly) {
-    EXPECT_EQ(firstNamesFound(records, 4, "902"), (std::vector<std::string>{"a1", "a2"}));
-    EXPECT_EQ(firstNamesFound(records, 4, "k1a"), (std::vector<std::string>{"a5"}));
-    EXPECT_TRUE(firstNamesFound(records, 4, "K1A").empty());
+    EXPECT_EQ(firstNamesFound(records, SearchKind::Zip, "902"),
+              (std::vector<std::string>{"a1", "a2"}));
+    EXPECT_EQ(firstNamesFound(records, SearchKind::Zip, "k1a"), (std::vector<std::string>{"a5"}));
+    EXPECT_TRUE(firstNamesFound(records, SearchKind::Zip, "K1A").empty());
 }
 
 TEST_F(ListSearch, StateSingleLetter) {
     std::vector<std::string> six = {"a1", "a2", "a3", "a4", "a5", "a6"};
-    EXPECT_EQ(firstNamesFound(records, 3, "C"), six);
-    EXPECT_EQ(firstNamesFound(records, 3, "c"), six);
+    EXPECT_EQ(firstNamesFound(records, SearchKind::State, "C"), six);
+    EXPECT_EQ(firstNamesFound(records, SearchKind::State, "c"), six);
 }
 
 TEST_F(ListSearch, UnknownStandsForShortCityAndZip) {
-    EXPECT_EQ(firstNamesFound(records, 2, "Unknown"), (std::vector<std::string>{"a8", "a9"}));
-    EXPECT_EQ(firstNamesFound(records, 2, "unk"), (std::vector<std::string>{"a8", "a9"}));
-    EXPECT_EQ(firstNamesFound(records, 4, "Unknown"), (std::vector<std::string>{"a8", "a9"}));
-    EXPECT_TRUE(firstNamesFound(records, 4, "unknown").empty());
+    EXPECT_EQ(firstNamesFound(records, SearchKind::City, "Unknown"),
+              (std::vector<std::string>{"a8", "a9"}));
+    EXPECT_EQ(firstNamesFound(records, SearchKind::City, "unk"),
+              (std::vector<std::string>{"a8", "a9"}));
+    EXPECT_EQ(firstNamesFound(records, SearchKind::Zip, "Unknown"),
+              (std::vector<std::string>{"a8", "a9"}));
+    EXPECT_TRUE(firstNamesFound(records, SearchKind::Zip, "unknown").empty());
 }
 
 TEST_F(ListSearch, CancelledPromptListsNonBlankFields) {
     // Email: only a1 has one.
-    EXPECT_EQ(firstNamesFound(records, 5, ""), (std::vector<std::string>{"a1"}));
+    EXPECT_EQ(firstNamesFound(records, SearchKind::Email, ""), (std::vector<std::string>{"a1"}));
     // City blanks read "Unknown", so every contact passes.
-    EXPECT_EQ(firstNamesFound(records, 2, "").size(), records.size());
+    EXPECT_EQ(firstNamesFound(records, SearchKind::City, "").size(), records.size());
     // No search at all lists everyone, whatever the text.
-    EXPECT_EQ(firstNamesFound(records, kSearchAll, "zzz").size(), records.size());
+    EXPECT_EQ(firstNamesFound(records, SearchKind::All, "zzz").size(), records.size());
     // The typed text is not trimmed.
-    EXPECT_EQ(firstNamesFound(records, 2, " spr"), (std::vector<std::string>{"a2"}));
+    EXPECT_EQ(firstNamesFound(records, SearchKind::City, " spr"), (std::vector<std::string>{"a2"}));
 }
 
 TEST_F(ListSearch, OtherFieldsAndKinds) {
@@ -238,11 +244,15 @@ TEST_F(ListSearch, OtherFieldsAndKinds) {
             {.first = "Zed", .last = "Ant", .category = "Family, golf", .company = "Acme Tools"}),
         makeContact({.first = "Bea", .last = "Zant", .category = "work"}),
     };
-    EXPECT_EQ(firstNamesFound(more, 0, "ze"), (std::vector<std::string>{"Zed"}));
-    EXPECT_EQ(firstNamesFound(more, 1, "ANT"), (std::vector<std::string>{"Zed", "Bea"}));
-    EXPECT_EQ(firstNamesFound(more, 6, "GOLF"), (std::vector<std::string>{"Zed"}));
-    EXPECT_EQ(firstNamesFound(more, 8, "acme"), (std::vector<std::string>{"Zed"}));
-    EXPECT_EQ(firstNamesFound(more, 8, ""), (std::vector<std::string>{"Zed"}));
+    EXPECT_EQ(firstNamesFound(more, SearchKind::FirstName, "ze"),
+              (std::vector<std::string>{"Zed"}));
+    EXPECT_EQ(firstNamesFound(more, SearchKind::LastName, "ANT"),
+              (std::vector<std::string>{"Zed", "Bea"}));
+    EXPECT_EQ(firstNamesFound(more, SearchKind::Category, "GOLF"),
+              (std::vector<std::string>{"Zed"}));
+    EXPECT_EQ(firstNamesFound(more, SearchKind::Company, "acme"),
+              (std::vector<std::string>{"Zed"}));
+    EXPECT_EQ(firstNamesFound(more, SearchKind::Company, ""), (std::vector<std::string>{"Zed"}));
 }
 
 TEST(ListFromFile, RecordNumbersFollowTheFile) {
@@ -253,20 +263,20 @@ TEST(ListFromFile, RecordNumbersFollowTheFile) {
     file.appendRecord(makeContact({.first = "Al", .city = "Dallas"}));
     file.appendRecord(makeContact({.first = "Bo", .city = "Springs"}));
     ListQuery q;
-    q.searchKind = 2;
+    q.searchKind = SearchKind::City;
     q.searchText = "spring";
-    std::vector<ListLine> lines = buildListLines(file, q);
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].record, 1);
-    EXPECT_EQ(lines[1].record, 3);
-    EXPECT_EQ(lines[1].text.substr(0, 4), "Bo \t");
-    EXPECT_EQ(buildListLines(file, q), buildListLines(file.readAll(), q));
+    std::vector<ListRow> rows = buildListRows(file, q);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].record(), 1);
+    EXPECT_EQ(rows[1].record(), 3);
+    EXPECT_EQ(listLineText(rows[1], q.format()).substr(0, 4), "Bo \t");
+    EXPECT_EQ(buildListRows(file, q), buildListRows(file.readAll(), q));
 }
 
 TEST(ListFromFile, NoOpenFileIsARunError) {
     ContactFile closed;
     try {
-        buildListLines(closed, ListQuery{});
+        buildListRows(closed, ListQuery{});
         FAIL() << "no error";
     } catch (const RunError& e) {
         EXPECT_EQ(e.number(), RunError::BadFileNameOrNumber);

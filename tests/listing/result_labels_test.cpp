@@ -385,13 +385,14 @@ protected:
 
     void addContacts(int n) {
         for (int i = 1; i <= n; ++i) {
-            file.appendRecord(makeContact({.first = "First" + std::to_string(i),
-                                           .last = "Last",
-                                           .street1 = "1 Main",
-                                           .city = "Town",
-                                           .state = "NY",
-                                           .zip = "10001"}));
-            list.add(ListLine{"line " + std::to_string(i), i});
+            const ContactRecord contact = makeContact({.first = "First" + std::to_string(i),
+                                                       .last = "Last",
+                                                       .street1 = "1 Main",
+                                                       .city = "Town",
+                                                       .state = "NY",
+                                                       .zip = "10001"});
+            file.appendRecord(contact);
+            list.add(ListRow(contact, i));
         }
     }
     PrintOutcome print(bool bold = false, bool italic = false) {
@@ -431,8 +432,8 @@ TEST_F(ResultLabelCommand, PastedLinesAreSkipped) {
 
 TEST_F(ResultLabelCommand, LinesInListOrderOneDocumentPerCopy) {
     addContacts(2);
-    list.removeAt({0, 1});
-    list.add({{"b", 1}, {"a", 2}});
+    // The list's order, not the file's.
+    list.sortBy({kWholeLine, true});
     printer.answerCopies(2);
     EXPECT_EQ(print(), PrintOutcome::Printed);
     ASSERT_EQ(printer.documents.size(), 2u);
@@ -442,6 +443,20 @@ TEST_F(ResultLabelCommand, LinesInListOrderOneDocumentPerCopy) {
     ASSERT_EQ(printer.dialogs.size(), 1u);
     EXPECT_TRUE(printer.dialogs[0].printToFileDisabled);
     EXPECT_TRUE(dialogs.log.empty());
+}
+
+// The labels are the listed contacts as the list holds them; of the file
+// only its length is asked, and a row past its end is left out.
+TEST_F(ResultLabelCommand, LabelsComeFromTheRowsNotFromTheFileAgain) {
+    addContacts(3);
+    file.writeRecord(1, makeContact({.first = "Changed", .last = "Since"}));
+    file.close();
+    std::filesystem::resize_file(dir / "c.DAT", 2 * ContactRecord::Size);
+    file.open(dir / "c.DAT");
+    EXPECT_EQ(print(), PrintOutcome::Printed);
+    ASSERT_EQ(printer.documents.size(), 1u);
+    EXPECT_EQ(printedRows(printer.documents[0])[0].items,
+              (Items{{2, "First1 Last"}, {46, "First2 Last"}}));
 }
 
 TEST_F(ResultLabelCommand, CancelPrintsNothingSilently) {

@@ -12,7 +12,7 @@ std::optional<ListQuery> contactQuery(const Arguments& args, std::string& error)
             error = "--sort takes first or last";
             return std::nullopt;
         }
-        query.nameOrder = *sort == "first" ? 0 : 1;
+        query.nameOrder = *sort == "first" ? NameOrder::FirstNameFirst : NameOrder::LastNameFirst;
     }
     if (const auto search = args.value("--search");
         search && !parseTableSearch(*search, query, error)) {
@@ -22,8 +22,8 @@ std::optional<ListQuery> contactQuery(const Arguments& args, std::string& error)
 }
 
 ContactList listContacts(const ContactFile& file, const ListQuery& query) {
-    ContactList list;
-    list.add(buildListLines(file, query));
+    ContactList list(query.format());
+    list.add(buildListRows(file, query));
     return list;
 }
 

@@ -62,7 +62,7 @@ int runLabels(const Args& args, CommandEnv& env) {
         return failure(env, path.string(), e.description());
     }
     // Nothing to print is the contact file's fault, not the output's.
-    if (list.lines().empty()) return failure(env, path.string(), "Empty list, no labels to print.");
+    if (list.empty()) return failure(env, path.string(), "Empty list, no labels to print.");
 
     const ResultLabelRequest request{list,
                                      file,

@@ -37,7 +37,7 @@ int runList(const Args& args, CommandEnv& env) {
             return usageError(env, "list", "--sort takes first or last");
         }
         sorted = true;
-        query.nameOrder = *sort == "first" ? 0 : 1;
+        query.nameOrder = *sort == "first" ? NameOrder::FirstNameFirst : NameOrder::LastNameFirst;
     }
 
     try {
@@ -45,7 +45,7 @@ int runList(const Args& args, CommandEnv& env) {
         if (auto refused = openWordContactFile(file, contacts, WordAccess::Read)) {
             return failure(env, contacts, *refused);
         }
-        env.out << contactTable(file, query, sorted);
+        writeContactTable(file, query, sorted, env.out);
     } catch (const RunError& e) {
         return failure(env, contacts, e.description());
     }

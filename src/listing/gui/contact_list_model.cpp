@@ -19,12 +19,12 @@ QVariant ContactListModel::data(const QModelIndex& index, int role) const {
         static_cast<std::size_t>(index.row()) >= list_.size()) {
         return {};
     }
-    const ListLine& line = list_[static_cast<std::size_t>(index.row())];
+    const auto row = static_cast<std::size_t>(index.row());
     // On screen the padding blanks inside a piece go: "12 Main St Apt 3".
     if (role == Qt::DisplayRole) {
-        return fromCp(std::string(listColumn(line.text, index.column()))).simplified();
+        return fromCp(std::string(list_.column(row, index.column(), scratch_))).simplified();
     }
-    if (role == RecordRole) return line.record;
+    if (role == RecordRole) return list_[row].record();
     return {};
 }
 
@@ -33,7 +33,8 @@ QVariant ContactListModel::headerData(int section, Qt::Orientation orientation, 
         section >= kListColumns) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
-    return QString::fromLatin1(reportColumns(display_).headings[static_cast<std::size_t>(section)]);
+    return QString::fromLatin1(
+        reportColumns(display()).headings[static_cast<std::size_t>(section)]);
 }
 
 void ContactListModel::sort(int column, Qt::SortOrder order) {
@@ -43,10 +44,12 @@ void ContactListModel::sort(int column, Qt::SortOrder order) {
     endResetModel();
 }
 
-void ContactListModel::setDisplay(ListDisplay display) {
-    if (display == display_) return;
-    display_ = display;
-    emit headerDataChanged(Qt::Horizontal, 0, kListColumns - 1);
+void ContactListModel::setFormat(LineFormat format) {
+    const bool newHeadings = format.display != display();
+    beginResetModel();
+    list_.setFormat(std::move(format));
+    endResetModel();
+    if (newHeadings) emit headerDataChanged(Qt::Horizontal, 0, kListColumns - 1);
 }
 
 void ContactListModel::clear() {
@@ -55,14 +58,14 @@ void ContactListModel::clear() {
     endResetModel();
 }
 
-std::vector<std::size_t> ContactListModel::add(std::vector<ListLine> lines) {
-    if (lines.empty()) {
+std::vector<std::size_t> ContactListModel::add(std::vector<ListRow> rows) {
+    if (rows.empty()) {
         std::vector<std::size_t> same(list_.size());
         for (std::size_t i = 0; i < same.size(); ++i) same[i] = i;
         return same;
     }
     beginResetModel();
-    std::vector<std::size_t> moved = list_.add(std::move(lines));
+    std::vector<std::size_t> moved = list_.add(std::move(rows));
     endResetModel();
     return moved;
 }

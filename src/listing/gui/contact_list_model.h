@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The list window's lines for a table view: the core working set behind a
-// model, each tab-separated piece under its column heading, so 1,000,000
-// lines cost no widget items.
+// The list window's rows for a table view: the core working set behind a
+// model, each piece of a row's line under its column heading, written only
+// when the table asks for it, so 1,000,000 rows cost no widget items.
 #include <QAbstractTableModel>
+#include <string>
 #include <vector>
 
 #include "listing/contact_list.h"
@@ -13,7 +14,7 @@ namespace varnel {
 class ContactListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    // The record number of a line's contact (0 for a pasted line).
+    // The record number of a row's contact (0 for a pasted line).
     static constexpr int RecordRole = Qt::UserRole + 1;
 
     using QAbstractTableModel::QAbstractTableModel;
@@ -29,16 +30,17 @@ public:
     const ContactList& list() const { return list_; }
     // The headings, and the report's columns, follow the display the list
     // was built with, whatever the display option shows by now.
-    ListDisplay display() const { return display_; }
-    void setDisplay(ListDisplay display);
+    ListDisplay display() const { return list_.format().display; }
+    // Empties the list for rows written in `format`.
+    void setFormat(LineFormat format);
     void clear();
-    // Sorts the lines in; returns where each line held before now stands.
-    std::vector<std::size_t> add(std::vector<ListLine> lines);
+    // Sorts the rows in; returns where each row held before now stands.
+    std::vector<std::size_t> add(std::vector<ListRow> rows);
     void removeAt(std::vector<std::size_t> rows);
 
 private:
     ContactList list_;
-    ListDisplay display_ = ListDisplay::Street;
+    mutable std::string scratch_;  // the line a cell is read from
 };
 
 }  // namespace varnel

@@ -103,7 +103,7 @@ void frmViewAll::buildControls() {
         optSearch[static_cast<std::size_t>(info.kind)] = option;
         optionColumns[placed++ % optionColumns.size()]->addWidget(option);
     }
-    optSearchAll = optSearch[kSearchAll];
+    optSearchAll = optSearch[static_cast<std::size_t>(SearchKind::All)];
     searchLayout->addLayout(options);
     auto* textRow = new QHBoxLayout;
     lblSearchFor = new QLabel(kSearchPrompt, frSearch);
@@ -209,10 +209,10 @@ void frmViewAll::setColumnWidths(ListDisplay shown) {
 void frmViewAll::connectHandlers() {
     for (const SearchKindInfo& info : kSearchKinds) {
         QRadioButton* option = optSearch[static_cast<std::size_t>(info.kind)];
-        if (info.kind == kSearchAll) {
+        if (info.kind == SearchKind::All) {
             connect(option, &QRadioButton::clicked, this, &frmViewAll::optSearchAll_Click);
         } else {
-            const std::int16_t kind = info.kind;
+            const SearchKind kind = info.kind;
             connect(option, &QRadioButton::clicked, this, [this, kind] { optSearch_Click(kind); });
         }
     }
@@ -248,20 +248,20 @@ void frmViewAll::Form_Load() {
     lstAllContacts->show();
     cmdACGetReport->setEnabled(true);
     lblTotContacts->clear();
-    SearchText.clear();
-    SearchKind = kSearchAll;
-    NameOrder = 0;
+    searchText_.clear();
+    searchKind_ = SearchKind::All;
+    nameOrder_ = NameOrder::FirstNameFirst;
     cmdACGetReport->setFocus();
 }
 
-void frmViewAll::optSearch_Click(std::int16_t kind) {
+void frmViewAll::optSearch_Click(SearchKind kind) {
     const SearchKindInfo& info = searchKindInfo(kind);
     if (!optSearch[static_cast<std::size_t>(info.kind)]->isChecked()) return;
-    SearchKind = info.kind;
+    searchKind_ = info.kind;
     // The search text is typed on the window, under the kind's own title.
     txtSearchText->setEnabled(true);
     txtSearchText->setPlaceholderText(info.promptTitle);
-    lblSearchDisplay->setText(fromCp(SearchText));
+    lblSearchDisplay->setText(fromCp(searchText_));
     lblSearchDisplay->show();
     txtSearchText->setFocus();
     txtSearchText->selectAll();
@@ -269,26 +269,26 @@ void frmViewAll::optSearch_Click(std::int16_t kind) {
 
 void frmViewAll::optSearchAll_Click() {
     if (!optSearchAll->isChecked()) return;
-    SearchKind = kSearchAll;
+    searchKind_ = SearchKind::All;
     txtSearchText->setEnabled(false);
     txtSearchText->setPlaceholderText({});
     lblSearchDisplay->hide();
 }
 
 void frmViewAll::txtSearchText_Change() {
-    SearchText = toCp(txtSearchText->text());
-    if (SearchKind != kSearchAll) lblSearchDisplay->setText(txtSearchText->text());
+    searchText_ = toCp(txtSearchText->text());
+    if (searchKind_ != SearchKind::All) lblSearchDisplay->setText(txtSearchText->text());
 }
 
 void frmViewAll::optFnameSort_Click() {
     if (!optFnameSort->isChecked()) return;
-    NameOrder = 0;
+    nameOrder_ = NameOrder::FirstNameFirst;
     cmdACGetReport->setFocus();
 }
 
 void frmViewAll::optLnameSort_Click() {
     if (!optLnameSort->isChecked()) return;
-    NameOrder = 1;
+    nameOrder_ = NameOrder::LastNameFirst;
     cmdACGetReport->setFocus();
 }
 
@@ -302,19 +302,19 @@ void frmViewAll::cmdACGetReport_Click() {
         std::size_t found = 0;
         {
             BusyPointer busy(state_.dialogs);
-            const ListQuery query{SearchKind, SearchText, NameOrder, shown, state_.homeCountry};
-            std::vector<ListLine> lines = buildListLines(state_.contactFile, query);
-            found = lines.size();
+            const ListQuery query{searchKind_, searchText_, nameOrder_, shown, state_.homeCountry};
+            std::vector<ListRow> rows = buildListRows(state_.contactFile, query);
+            found = rows.size();
             // A new report replaces the list, in the order of its whole lines.
             model_->clear();
             lstAllContacts->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-            model_->setDisplay(shown);
+            model_->setFormat(query.format());
             setColumnWidths(shown);
-            model_->add(std::move(lines));
+            model_->add(std::move(rows));
         }
 
-        lblSearchDisplay->setVisible(SearchKind != kSearchAll);
-        lblSearchDisplay->setText(fromCp(searchDescription(SearchKind, SearchText)));
+        lblSearchDisplay->setVisible(searchKind_ != SearchKind::All);
+        lblSearchDisplay->setText(fromCp(searchDescription(searchKind_, searchText_)));
         cmdPrintLabels->setEnabled(true);
         cmdPreviewLabels->setEnabled(true);
         lblTotContacts->show();
@@ -419,10 +419,10 @@ std::vector<std::size_t> frmViewAll::selectedRows() const {
     return rows;
 }
 
-void frmViewAll::addLines(std::vector<ListLine> lines) {
-    // Lines selected before stay selected where they now stand.
+void frmViewAll::addRows(std::vector<ListRow> rows) {
+    // Rows selected before stay selected where they now stand.
     const std::vector<std::size_t> before = selectedRows();
-    const std::vector<std::size_t> moved = model_->add(std::move(lines));
+    const std::vector<std::size_t> moved = model_->add(std::move(rows));
     QItemSelection keep;
     const int last = model_->columnCount() - 1;
     for (std::size_t row : before) {
@@ -448,7 +448,7 @@ void frmViewAll::mnuVACut_Click() {
 
 void frmViewAll::mnuVAPaste_Click() {
     if (textBoxHasFocus()) return;
-    addLines(pastedLines(state_.dialogs.clipboardText()));
+    addRows(pastedLines(state_.dialogs.clipboardText()));
 }
 
 void frmViewAll::mnuVASelectAll_Click() {

@@ -47,7 +47,7 @@ private:
     void setColumnWidths(ListDisplay shown);
 
     void Form_Load();
-    void optSearch_Click(std::int16_t kind);  // kinds 0-6 and 8
+    void optSearch_Click(SearchKind kind);  // every kind but All
     void optSearchAll_Click();
     void optFnameSort_Click();
     void optLnameSort_Click();
@@ -70,18 +70,18 @@ private:
     bool textBoxHasFocus() const;
     ListDisplay display() const;
     std::vector<std::size_t> selectedRows() const;
-    void addLines(std::vector<ListLine> lines);
+    void addRows(std::vector<ListRow> rows);
     void printLabels(PrintMode mode);
     void printReport(PrintMode mode);
 
     // Window state.
-    std::string SearchText;
-    std::int16_t SearchKind = 7;
-    std::int16_t NameOrder = 0;
+    std::string searchText_;
+    SearchKind searchKind_ = SearchKind::All;
+    NameOrder nameOrder_ = NameOrder::FirstNameFirst;
 
     // Controls.
     QGroupBox* frSearch;
-    // Indexed by SearchKind: optSearchFName, optSearchLName, optSearchCity,
+    // Indexed by the search kind: optSearchFName, optSearchLName, optSearchCity,
     // optSearchState, optSearchZip, optSearchEmail, optSearchCat, optSearchAll,
     // optSearchCompany.
     std::array<QRadioButton*, 9> optSearch;

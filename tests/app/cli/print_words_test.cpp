@@ -192,8 +192,10 @@ TEST_F(PrintWords, LabelsPrintTheListedContactsInTheListsOrder) {
     ASSERT_EQ(o.code, Success) << o.err;
     file.open(dir / "c.DAT");
     const Document window = windowPrints([&](Dialogs& d, Printer& p) {
-        ContactList list;
-        list.add(buildListLines(file, ListQuery{2, "spring", 1, ListDisplay::Street}));
+        const ListQuery query{SearchKind::City, "spring", NameOrder::LastNameFirst,
+                              ListDisplay::Street};
+        ContactList list(query.format());
+        list.add(buildListRows(file, query));
         printSearchResultLabels({list, file, dir.path(), false, true, PrintMode::Print, "c"}, d, p);
     });
     expectSameDocument(printed(), window);
