@@ -51,9 +51,11 @@ struct ExportResult {
 using ExportTarget = std::function<std::filesystem::path(const std::filesystem::path& suggested)>;
 
 // The closing message names the file's full path.
-ExportResult exportContacts(const ContactFile& file, const std::filesystem::path& contactPath,
-                            const std::filesystem::path& programFolder, ExportFormat format,
-                            Dialogs& dialogs, ExportEncoding encoding = ExportEncoding::Windows1252,
-                            const ExportTarget& chooseTarget = {});
+[[nodiscard]] ExportResult exportContacts(const ContactFile& file,
+                                          const std::filesystem::path& contactPath,
+                                          const std::filesystem::path& programFolder,
+                                          ExportFormat format, Dialogs& dialogs,
+                                          ExportEncoding encoding = ExportEncoding::Windows1252,
+                                          const ExportTarget& chooseTarget = {});
 
 }  // namespace varnel

@@ -41,9 +41,9 @@ struct ImportReport {
 // read a piece at a time and the contacts appended a batch at a time, so
 // memory does not grow with the source, but for the index of duplicates
 // (some 30 bytes a contact) and the report's lists.
-ImportReport importContacts(ContactFile& file, const std::filesystem::path& source,
-                            bool remindersOn, bool dryRun = false,
-                            std::string_view homeCountry = "US");
+[[nodiscard]] ImportReport importContacts(ContactFile& file, const std::filesystem::path& source,
+                                          bool remindersOn, bool dryRun = false,
+                                          std::string_view homeCountry = "US");
 
 // Takes the report's lines as they are found, in file order, in place of its
 // lists notAdded and notes: an import of millions of lines then holds none.
@@ -54,10 +54,10 @@ struct ImportLines {
 
 // importContacts, the lines given to `lines` (those it has no function for
 // kept in the report) and the source read `pieceBytes` at a time.
-ImportReport importContacts(ContactFile& file, const std::filesystem::path& source,
-                            bool remindersOn, bool dryRun, std::string_view homeCountry,
-                            const ImportLines& lines,
-                            std::size_t pieceBytes = std::size_t{1} << 20);
+[[nodiscard]] ImportReport importContacts(ContactFile& file, const std::filesystem::path& source,
+                                          bool remindersOn, bool dryRun,
+                                          std::string_view homeCountry, const ImportLines& lines,
+                                          std::size_t pieceBytes = std::size_t{1} << 20);
 
 // "imported 3, duplicates 1, skipped 0"
 std::string importSummary(const ImportReport& report);

@@ -19,7 +19,7 @@ const char* fieldName(Field field);
 // Reads "FIELD=TEXT" into the query's search (FIELD: FirstName, LastName,
 // City, State, Zip, Email, Category or Company, in any case); false with
 // `error` set when it names no searchable field.
-bool parseTableSearch(std::string_view option, ListQuery& query, std::string& error);
+[[nodiscard]] bool parseTableSearch(std::string_view option, ListQuery& query, std::string& error);
 
 // Writes the table to `out` as the file is read: rows in file order, or,
 // when `sorted`, in the list window's order for the query's name order.

@@ -100,9 +100,9 @@ std::vector<ResultLabel> listedLabels(const ContactList& list, const ContactFile
 
 // The labels on the request's stock from position `start`, with `shifts`,
 // on `device`; an empty list is refused with the window's box.
-PrintJobResult resultLabelsJob(const std::vector<ResultLabel>& labels,
-                               const ResultLabelRequest& request, int start,
-                               const MarginShifts& shifts, const PrintDevice& device);
+[[nodiscard]] PrintJobResult resultLabelsJob(const std::vector<ResultLabel>& labels,
+                                             const ResultLabelRequest& request, int start,
+                                             const MarginShifts& shifts, const PrintDevice& device);
 
 // The whole command: shifts, the empty-list box, the print dialog, one
 // document per copy. Lines with no contact behind them (pasted lines, or a

@@ -33,9 +33,10 @@ std::optional<PrintRefusal> composerRefusal(const ComposerModel& model);
 // The composer's printout on `device`: labels from its label position (a
 // label run needs one) or its envelope, carrying `returnLines` (the kept
 // return address) when it asks for them. Refused as the window refuses it.
-PrintJobResult composerJob(const ComposerModel& model, const ComposerShifts& shifts,
-                           const std::array<std::string, 3>& returnLines, const PrintDevice& device,
-                           std::string_view fileTitle = {});
+[[nodiscard]] PrintJobResult composerJob(const ComposerModel& model, const ComposerShifts& shifts,
+                                         const std::array<std::string, 3>& returnLines,
+                                         const PrintDevice& device,
+                                         std::string_view fileTitle = {});
 
 // The whole command. Ends silently on success and on a cancelled dialog; a
 // printing failure aborts the document and shows "Printer error". Lines cut

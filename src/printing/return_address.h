@@ -35,9 +35,10 @@ std::optional<PrintRefusal> returnLinesRefusal(const ComposerModel& model);
 
 // One page of return-address labels on `stock`, labels `start` to `end` (0:
 // the sheet's last), with the "RETURNAD" shifts, on `device`.
-PrintJobResult returnLabelsJob(const ComposerModel& model, const SheetStock& stock,
-                               const MarginShifts& shifts, int start, int end,
-                               const PrintDevice& device, std::string_view fileTitle = {});
+[[nodiscard]] PrintJobResult returnLabelsJob(const ComposerModel& model, const SheetStock& stock,
+                                             const MarginShifts& shifts, int start, int end,
+                                             const PrintDevice& device,
+                                             std::string_view fileTitle = {});
 
 // One page of 80 labels with the "RETURNAD" shifts, labels `start` (1 to 80)
 // to `end` (0: the last): the others are already used.

@@ -43,7 +43,8 @@ public:
     // naming the file and saying it is read-only. Under the lock, a file whose
     // one flaw is a cut-off last record is cut back to its whole records; the
     // cut bytes go to setAside().
-    OpenResult tryOpen(const std::filesystem::path& path, Missing missing = Missing::Create);
+    [[nodiscard]] OpenResult tryOpen(const std::filesystem::path& path,
+                                     Missing missing = Missing::Create);
     // tryOpen, with OpenElsewhere raised as 70 "File already open in another Varnel".
     void open(const std::filesystem::path& path);
     // Closing a file that is not open is no error.

@@ -13,8 +13,8 @@ namespace varnel {
 // Refused: the contact file `openContacts` (the same file under any name,
 // link or hard link), a file another Varnel holds open, a file that reads as
 // a Varnel contact file, and an empty ".DAT" (a new contact file).
-std::optional<std::string> contactFileTargetReason(const std::filesystem::path& target,
-                                                   const std::filesystem::path& openContacts = {});
+[[nodiscard]] std::optional<std::string> contactFileTargetReason(
+    const std::filesystem::path& target, const std::filesystem::path& openContacts = {});
 
 // Raises RunError 75, "NAME " + the reason, when the target is refused.
 void refuseContactFileTarget(const std::filesystem::path& target,

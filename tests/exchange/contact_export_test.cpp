@@ -146,14 +146,19 @@ TEST_F(ContactExport, Utf8CsvCarriesAByteOrderMarkAndTheSameLines) {
     run(ExportFormat::Csv);
     const std::string windows = readFileBytes(program / "VRNC_Family.csv");
     EXPECT_EQ(windows.substr(windows.find("\r\n") + 2, 6), "Zo\xEB,M,");
-    exportContacts(file, file.path(), program, ExportFormat::Csv, dialogs,
-                   ExportEncoding::Utf8WithMark);
+    EXPECT_EQ(exportContacts(file, file.path(), program, ExportFormat::Csv, dialogs,
+                             ExportEncoding::Utf8WithMark)
+                  .outcome,
+              ExportResult::Created);
     EXPECT_EQ(readFileBytes(program / "VRNC_Family.csv"),
               "\xEF\xBB\xBF" + std::string(kCsvHeader) +
                   "\r\nZo\xC3\xAB,M,Lee,12 Oak Street,Apt 4,Austin,TX,78701,USA,Acme,1,555-1111,"
                   "555-2222,555-3333,ann@mail.com,04-10-1980,Friends,\"Says "
                   "\"\"hi\"\"\xE2\x82\xAC\"\r\n");
-    exportContacts(file, file.path(), program, ExportFormat::Text, dialogs, ExportEncoding::Utf8);
+    EXPECT_EQ(exportContacts(file, file.path(), program, ExportFormat::Text, dialogs,
+                             ExportEncoding::Utf8)
+                  .outcome,
+              ExportResult::Created);
     EXPECT_EQ(readFileBytes(program / "VRNT_Family.txt").substr(0, 5), "First");
     EXPECT_NE(readFileBytes(program / "VRNT_Family.txt").find("|Says \"hi\"\xE2\x82\xAC\r\n"),
               std::string::npos);

@@ -86,8 +86,11 @@ int exportAs(const fs::path& dir, ExportFormat format) {
     ScriptedDialogs dialogs;
     ContactFile file;
     file.open(dir / kContacts);
-    exportContacts(file, dir / kContacts, dir, format, dialogs);
-    return boxedError(dialogs);
+    const ExportResult result = exportContacts(file, dir / kContacts, dir, format, dialogs);
+    const int boxed = boxedError(dialogs);
+    // A failed export says so in its box, and only then.
+    EXPECT_EQ(result.outcome == ExportResult::Failed, boxed != 0);
+    return boxed;
 }
 
 const std::vector<WritePath>& writePaths() {

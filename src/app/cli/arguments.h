@@ -19,8 +19,8 @@ namespace varnel::cli {
 class Arguments {
 public:
     // Empty with `error` set when the arguments do not follow the syntax.
-    static std::optional<Arguments> parse(const Args& args, const Syntax& syntax,
-                                          std::string& error);
+    [[nodiscard]] static std::optional<Arguments> parse(const Args& args, const Syntax& syntax,
+                                                        std::string& error);
 
     const std::vector<std::string>& positional() const { return positional_; }
     bool has(std::string_view option) const;
@@ -43,8 +43,8 @@ std::filesystem::path contactFileArgument(const Arguments& args, std::size_t ind
 // The country mail leaves from: "--home-country CODE" when given, else the
 // window's saved choice (the US when there is none). Empty with `error` set
 // when the option names no country.
-std::optional<std::string> homeCountryArgument(const Arguments& args, CommandEnv& env,
-                                               std::string& error);
+[[nodiscard]] std::optional<std::string> homeCountryArgument(const Arguments& args, CommandEnv& env,
+                                                             std::string& error);
 
 // The usage error of a word: "varnel WORD: REASON" and a pointer to --help; returns Usage.
 int usageError(CommandEnv& env, std::string_view word, std::string_view reason);

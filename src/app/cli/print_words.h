@@ -23,22 +23,24 @@ struct PrintingArgs {
     PrintTarget target;
     std::vector<std::string> lines;  // Windows-1252
 };
-std::optional<PrintingArgs> parsePrintingArgs(const Args& args, const Syntax& syntax,
-                                              std::size_t mostLines, std::string& error);
+[[nodiscard]] std::optional<PrintingArgs> parsePrintingArgs(const Args& args, const Syntax& syntax,
+                                                            std::size_t mostLines,
+                                                            std::string& error);
 
 // --start N: the first label's position on a part-used sheet of `last`
 // labels; 1 when not given.
-std::optional<int> startPosition(const Arguments& args, int last, std::string& error);
+[[nodiscard]] std::optional<int> startPosition(const Arguments& args, int last, std::string& error);
 
 // --start N or --start next (the first position after the ones earlier runs
 // used on the sheet of `stock` now in the printer), for a sheet of the stock.
-std::optional<int> startPosition(const Arguments& args, const SheetStock& stock, Settings* settings,
-                                 std::string& error);
+[[nodiscard]] std::optional<int> startPosition(const Arguments& args, const SheetStock& stock,
+                                               Settings* settings, std::string& error);
 
 // --stock NAME, of the catalogue or the user's own; `fallback` without it.
 // An unknown name gives an error naming the stocks near it.
-std::optional<SheetStock> stockArgument(const Arguments& args, Settings* settings,
-                                        const SheetStock& fallback, std::string& error);
+[[nodiscard]] std::optional<SheetStock> stockArgument(const Arguments& args, Settings* settings,
+                                                      const SheetStock& fallback,
+                                                      std::string& error);
 
 // Makes the word's job for the printer of the destination.
 using JobMaker = std::function<PrintJobResult(const PrintDevice&)>;

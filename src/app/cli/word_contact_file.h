@@ -22,7 +22,8 @@ enum class WordAccess {
 // directory", "Permission denied"), "File not found", "already open in
 // another Varnel", "not a Varnel contact file" or "read-only: it can be read,
 // not changed".
-std::optional<std::string> openWordContactFile(ContactFile& file, const std::filesystem::path& path,
-                                               WordAccess access);
+[[nodiscard]] std::optional<std::string> openWordContactFile(ContactFile& file,
+                                                             const std::filesystem::path& path,
+                                                             WordAccess access);
 
 }  // namespace varnel::cli
