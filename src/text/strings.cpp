@@ -64,6 +64,8 @@ std::string toLowerCp1252(std::string_view text) {
     return out;
 }
 
+char toLowerCp1252(char c) { return static_cast<char>(lower(static_cast<unsigned char>(c))); }
+
 std::size_t instr(std::string_view text, std::string_view needle, std::size_t start) {
     if (start < 1) start = 1;
     if (start > text.size() + 1) return 0;

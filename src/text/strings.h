@@ -17,6 +17,7 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
 // Windows-1252 aware case folding for comparisons without regard to case.
 std::string toUpperCp1252(std::string_view text);
 std::string toLowerCp1252(std::string_view text);
+char toLowerCp1252(char c);
 
 // 1-based position of `needle` in `text` at or after `start`, 0 when absent,
 // matching the classic InStr that the layouts are written in.
