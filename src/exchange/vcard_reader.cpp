@@ -74,7 +74,7 @@ Name nameOf(std::string_view name) {
         {"KEY", Name::Skipped},
     };
     for (const Known& k : kKnown) {
-        if (equalsIgnoringCase(name, k.text)) return k.name;
+        if (name.size() == k.text.size() && equalsIgnoringCase(name, k.text)) return k.name;
     }
     return Name::Other;
 }
