@@ -553,7 +553,9 @@ bool importCsv(SourceText& text, Importer& importer) {
         if (record.unclosedQuote) {
             importer.note(where + ": a quote is never closed; the line was read as it stands");
         }
-        for (std::string& field : record.fields) field = withoutFormulaGuard(std::move(field));
+        for (std::string& field : record.fields) {
+            if (field.starts_with('\'')) field = withoutFormulaGuard(std::move(field));
+        }
         ImportValues values;
         values.homeCountry = importer.homeCountry;
         if (!layout.read(record.fields, values)) {
