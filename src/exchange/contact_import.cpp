@@ -247,8 +247,9 @@ public:
         if (first.empty() && last.empty() && !company.empty()) {
             record.set(Field::IncludeCompany, "1");
         }
+        const DuplicateIndex::Keys keys = DuplicateIndex::keysOf(first, last, email, company);
         if (std::int32_t k = index_.confirmedDuplicateOf(
-                first, last, email, company, [this](std::int32_t n) { return known(n); });
+                keys, first, last, email, company, [this](std::int32_t n) { return known(n); });
             k > 0) {
             ++report.duplicates;
             notAdded(where + ": " + described(record) + ": duplicate of record " +
@@ -256,7 +257,7 @@ public:
             return;
         }
         added_.add(record);
-        index_.add(record, next_);
+        index_.add(keys, next_);
         ++next_;
         ++report.imported;
         if (values.namesTransliterated()) {

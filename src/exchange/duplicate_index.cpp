@@ -120,14 +120,24 @@ DuplicateIndex::DuplicateIndex(const ContactFile& file, std::int32_t count) {
     });
 }
 
+DuplicateIndex::Keys DuplicateIndex::keysOf(std::string_view firstName, std::string_view lastName,
+                                            std::string_view email, std::string_view company) {
+    Keys keys;
+    keys.hasEmail = emailHash(email, keys.email);
+    keys.hasName = nameHash(firstName, lastName, company, keys.name);
+    return keys;
+}
+
 void DuplicateIndex::add(const ContactRecord& record, std::int32_t recordNumber) {
+    add(keysOf(record.raw(Field::FirstName), record.raw(Field::LastName), record.raw(Field::Email),
+               record.raw(Field::Company)),
+        recordNumber);
+}
+
+void DuplicateIndex::add(const Keys& keys, std::int32_t recordNumber) {
     ++size_;
-    std::uint64_t hash = 0;
-    if (emailHash(record.raw(Field::Email), hash)) emails_.add(hash, recordNumber);
-    if (nameHash(record.raw(Field::FirstName), record.raw(Field::LastName),
-                 record.raw(Field::Company), hash)) {
-        names_.add(hash, recordNumber);
-    }
+    if (keys.hasEmail) emails_.add(keys.email, recordNumber);
+    if (keys.hasName) names_.add(keys.name, recordNumber);
 }
 
 std::int32_t DuplicateIndex::duplicateOf(std::string_view firstName, std::string_view lastName,
@@ -144,21 +154,27 @@ std::int32_t DuplicateIndex::duplicateOf(std::string_view firstName, std::string
 std::int32_t DuplicateIndex::confirmedDuplicateOf(
     std::string_view firstName, std::string_view lastName, std::string_view email,
     std::string_view company, const std::function<ContactRecord(std::int32_t)>& recordOf) const {
+    return confirmedDuplicateOf(keysOf(firstName, lastName, email, company), firstName, lastName,
+                                email, company, recordOf);
+}
+
+std::int32_t DuplicateIndex::confirmedDuplicateOf(
+    const Keys& keys, std::string_view firstName, std::string_view lastName, std::string_view email,
+    std::string_view company, const std::function<ContactRecord(std::int32_t)>& recordOf) const {
     // The keys themselves are built only when a hash names a record.
-    std::uint64_t hash = 0;
-    if (emailHash(email, hash)) {
+    if (keys.hasEmail) {
         const auto same = [&](std::int32_t k) {
             return emailKey(recordOf(k).get(Field::Email)) == emailKey(email);
         };
-        if (std::int32_t k = emails_.first(hash, same)) return k;
+        if (std::int32_t k = emails_.first(keys.email, same)) return k;
     }
-    if (nameHash(firstName, lastName, company, hash)) {
+    if (keys.hasName) {
         const auto same = [&](std::int32_t k) {
             const ContactRecord r = recordOf(k);
             return nameKey(r.get(Field::FirstName), r.get(Field::LastName),
                            r.get(Field::Company)) == nameKey(firstName, lastName, company);
         };
-        return names_.first(hash, same);
+        return names_.first(keys.name, same);
     }
     return 0;
 }

@@ -73,8 +73,13 @@ Name nameOf(std::string_view name) {
         {"SOUND", Name::Skipped},
         {"KEY", Name::Skipped},
     };
+    // Upper-cased once into a buffer as long as the longest known name.
+    char buffer[24];
+    if (name.size() > sizeof buffer) return Name::Other;
+    for (std::size_t i = 0; i < name.size(); ++i) buffer[i] = upperAscii(name[i]);
+    const std::string_view upperName(buffer, name.size());
     for (const Known& k : kKnown) {
-        if (name.size() == k.text.size() && equalsIgnoringCase(name, k.text)) return k.name;
+        if (upperName == k.text) return k.name;
     }
     return Name::Other;
 }
@@ -128,13 +133,13 @@ void addTypes(Property& p, std::string_view list) {
         if (end == std::string_view::npos) end = list.size();
         type.clear();
         for (char c : list.substr(start, end - start)) {
-            if (c != '"') type += c;
+            if (c != '"') type += upperAscii(c);
         }
         start = end + 1;
         const std::string_view t = trimSpaces(type);
-        if (equalsIgnoringCase(t, "PREF")) p.pref = std::min(p.pref, 1);
+        if (t == "PREF") p.pref = std::min(p.pref, 1);
         for (const auto& [text, bit] : kTypes) {
-            if (equalsIgnoringCase(t, text)) p.types |= bit;
+            if (t == text) p.types |= bit;
         }
     }
 }
