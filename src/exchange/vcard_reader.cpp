@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -523,9 +524,7 @@ private:
             return true;
         }
         for (std::size_t from = pos_;;) {
-            // A plain loop: find_first_of would search its set once per character.
-            end = from;
-            while (end < text_.size() && text_[end] != '\r' && text_[end] != '\n') ++end;
+            end = lineEnd(from);
             const bool crAtEnd = end + 1 == text_.size() && text_[end] == '\r';
             if ((end < text_.size() && !crAtEnd) || ended_) {
                 if (pos_ >= text_.size()) return false;
@@ -541,6 +540,22 @@ private:
             fill();
             from += pos_;
         }
+    }
+
+    // Where the line from `from` ends: its first CR or LF, else the end of
+    // the text. Two memchr calls: find_first_of would search its set once
+    // per character.
+    std::size_t lineEnd(std::size_t from) const {
+        if (from >= text_.size()) return from;
+        const char* start = text_.data() + from;
+        std::size_t length = text_.size() - from;
+        if (const void* lf = std::memchr(start, '\n', length)) {
+            length = static_cast<std::size_t>(static_cast<const char*>(lf) - start);
+        }
+        if (const void* cr = std::memchr(start, '\r', length)) {
+            length = static_cast<std::size_t>(static_cast<const char*>(cr) - start);
+        }
+        return from + length;
     }
 
     void fill() {
