@@ -404,8 +404,11 @@ struct CardBuilder {
         for (const Property& p : deferred) {
             if (p.name == Name::Email) emails.push_back(&p);
         }
-        std::stable_sort(emails.begin(), emails.end(),
-                         [](const Property* a, const Property* b) { return a->pref < b->pref; });
+        if (emails.size() > 1) {
+            std::stable_sort(
+                emails.begin(), emails.end(),
+                [](const Property* a, const Property* b) { return a->pref < b->pref; });
+        }
         for (const Property* e : emails)
             parts.emails.push_back(unescape(decodedValue(*e, decoded)));
         auto address = [&](Kind k, AddressParts& target) {
