@@ -33,13 +33,16 @@ constexpr Field kImportedFields[] = {
     Field::Notes,     Field::Company,   Field::IncludeCompany,
 };
 
+bool hasBreak(std::string_view value) {
+    return std::any_of(value.begin(), value.end(), [](char c) { return c == '\r' || c == '\n'; });
+}
+
 // A record field is one line: a line break inside a value becomes a space, so
 // the contact's lines, printouts and exports stay whole.
 // (Plain loops here: find_first_of would search its set once per character,
 // for every value of every contact.)
 std::string oneLine(const std::string& value) {
-    if (std::none_of(value.begin(), value.end(), [](char c) { return c == '\r' || c == '\n'; }))
-        return value;
+    if (!hasBreak(value)) return value;
     std::string out;
     out.reserve(value.size());
     for (std::size_t i = 0; i < value.size(); ++i) {
@@ -51,9 +54,15 @@ std::string oneLine(const std::string& value) {
 
 ContactRecord buildRecord(const ImportValues& v, bool remindersOn, bool keepBreaks) {
     ContactRecord record;
-    for (Field f : kImportedFields) record.set(f, keepBreaks ? v[f] : oneLine(v[f]));
+    for (Field f : kImportedFields) {
+        if (keepBreaks || !hasBreak(v[f])) {
+            record.set(f, v[f]);
+        } else {
+            record.set(f, oneLine(v[f]));
+        }
+    }
     // A record never offers a company line that is not there.
-    if (record.get(Field::Company).empty()) record.set(Field::IncludeCompany, "0");
+    if (trimSpaces(record.raw(Field::Company)).empty()) record.set(Field::IncludeCompany, "0");
     record.set(Field::BdayReminder, remindersOn ? "1" : "0");
     return record;
 }
@@ -225,10 +234,11 @@ public:
     // One contact read from the file at `where` ("Line 4", "Card 2").
     void offer(const ImportValues& values, const std::string& where) {
         ContactRecord record = buildRecord(values, remindersOn_, keepBreaks);
-        const std::string first = record.get(Field::FirstName);
-        const std::string last = record.get(Field::LastName);
-        const std::string email = record.get(Field::Email);
-        const std::string company = record.get(Field::Company);
+        const auto field = [&record](Field f) { return trimSpaces(record.raw(f)); };
+        const std::string_view first = field(Field::FirstName);
+        const std::string_view last = field(Field::LastName);
+        const std::string_view email = field(Field::Email);
+        const std::string_view company = field(Field::Company);
         if (first.empty() && last.empty() && email.empty() && company.empty()) {
             skip(where + ": no name and no e-mail");
             return;
@@ -237,8 +247,9 @@ public:
         if (first.empty() && last.empty() && !company.empty()) {
             record.set(Field::IncludeCompany, "1");
         }
+        const DuplicateIndex::Keys keys = DuplicateIndex::keysOf(first, last, email, company);
         if (std::int32_t k = index_.confirmedDuplicateOf(
-                first, last, email, company, [this](std::int32_t n) { return known(n); });
+                keys, first, last, email, company, [this](std::int32_t n) { return known(n); });
             k > 0) {
             ++report.duplicates;
             notAdded(where + ": " + described(record) + ": duplicate of record " +
@@ -246,21 +257,26 @@ public:
             return;
         }
         added_.add(record);
-        index_.add(record, next_);
+        index_.add(keys, next_);
         ++next_;
         ++report.imported;
         if (values.namesTransliterated()) {
             note(where + ": " + values.originalName() + " stored as " + shownName(record));
         }
-        const std::string who = where + ": " + described(record) + ": ";
-        for (const std::string& n : values.placeNotes) note(who + n);
+        // Described only for a line that is told.
+        std::string who;
+        const auto told = [&]() -> const std::string& {
+            if (who.empty()) who = where + ": " + described(record) + ": ";
+            return who;
+        };
+        for (const std::string& n : values.placeNotes) note(told() + n);
         for (Field f : kImportedFields) {
             // One line and without leading spaces, a value is never longer.
             if (values[f].size() <= layoutOf(f).width) continue;
             const std::string whole = oneLine(values[f]);
             const std::string_view value = trimLeadingSpaces(whole);
             if (value.size() <= layoutOf(f).width) continue;
-            note(who + fieldName(f) + " \"" + cp1252ToUtf8(value) + "\" cut to \"" +
+            note(told() + fieldName(f) + " \"" + cp1252ToUtf8(value) + "\" cut to \"" +
                  cp1252ToUtf8(record.get(f)) + "\"");
         }
     }
@@ -538,7 +554,9 @@ bool importCsv(SourceText& text, Importer& importer) {
         if (record.unclosedQuote) {
             importer.note(where + ": a quote is never closed; the line was read as it stands");
         }
-        for (std::string& field : record.fields) field = withoutFormulaGuard(std::move(field));
+        for (std::string& field : record.fields) {
+            if (field.starts_with('\'')) field = withoutFormulaGuard(std::move(field));
+        }
         ImportValues values;
         values.homeCountry = importer.homeCountry;
         if (!layout.read(record.fields, values)) {

@@ -38,24 +38,28 @@ std::vector<std::string_view> splitAt(std::string_view text, char sep) {
 
 // Plain loops: find_first_not_of searches its set once per character, and
 // this runs for every value of every contact imported.
-std::string trimmed(std::string_view text) {
+std::string_view trimmedView(std::string_view text) {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     std::size_t b = 0, e = text.size();
     while (b < e && blank(text[b])) ++b;
     while (e > b && blank(text[e - 1])) --e;
-    return std::string(text.substr(b, e - b));
+    return text.substr(b, e - b);
 }
 
+std::string trimmed(std::string_view text) { return std::string(trimmedView(text)); }
+
+bool isBlank(std::string_view text) { return trimmedView(text).empty(); }
+
 void joinInto(std::string& out, std::string_view piece) {
-    std::string p = trimmed(piece);
+    std::string_view p = trimmedView(piece);
     if (p.empty()) return;
     if (!out.empty()) out += ' ';
     out += p;
 }
 
 const AddressParts& chosenAddress(const ContactParts& p) {
-    if (!trimmed(p.home.street).empty()) return p.home;
-    if (!trimmed(p.work.street).empty()) return p.work;
+    if (!isBlank(p.home.street)) return p.home;
+    if (!isBlank(p.work.street)) return p.work;
     if (!p.home.empty()) return p.home;
     if (!p.work.empty()) return p.work;
     return p.other;
@@ -65,9 +69,8 @@ const AddressParts& chosenAddress(const ContactParts& p) {
 // tidies typed phones when it does not.
 std::string fittedPhone(std::string_view phone, Field field) {
     if (startsWith(phone, "tel:")) phone.remove_prefix(4);
-    std::string p = trimmed(phone);
-    if (p.size() > layoutOf(field).width) p = tidyPhone(p);
-    return p;
+    phone = trimmedView(phone);
+    return phone.size() > layoutOf(field).width ? tidyPhone(phone) : std::string(phone);
 }
 
 // "#1001" or "1001": a shop's order number, not a person's name.
@@ -84,7 +87,7 @@ bool looksLikeOrderNumber(std::string_view text) {
 
 bool AddressParts::empty() const {
     for (const std::string* s : {&street, &street2, &street3, &city, &state, &zip, &country}) {
-        if (!trimmed(*s).empty()) return false;
+        if (!isBlank(*s)) return false;
     }
     return true;
 }
@@ -179,37 +182,40 @@ void partsToValues(const ContactParts& p, ImportValues& v) {
     if (first.empty() && last.empty()) splitFullName(fullName, first, last);
     v.assign(Field::FirstName, first);
     v.assign(Field::LastName, last);
-    v.assign(Field::MI, trimmed(p.middle));
+    v.assign(Field::MI, trimmedView(p.middle));
     v[Field::MI] = std::string(leftOf(v[Field::MI], 1));
 
-    AddressParts a = party ? party->address : chosenAddress(p);
+    const AddressParts* a = party ? &party->address : &chosenAddress(p);
     // Etsy writes "Street 1" without its "Ship" beside "Ship City".
-    if (party && trimmed(a.street).empty()) {
+    AddressParts merged;
+    if (party && isBlank(a->street)) {
+        merged = *a;
         const AddressParts& plain = chosenAddress(p);
-        for (auto [to, from] : {std::pair{&a.street, &plain.street},
-                                {&a.street2, &plain.street2},
-                                {&a.street3, &plain.street3},
-                                {&a.city, &plain.city},
-                                {&a.state, &plain.state},
-                                {&a.zip, &plain.zip},
-                                {&a.country, &plain.country}}) {
-            if (trimmed(*to).empty()) *to = *from;
+        for (auto [to, from] : {std::pair{&merged.street, &plain.street},
+                                {&merged.street2, &plain.street2},
+                                {&merged.street3, &plain.street3},
+                                {&merged.city, &plain.city},
+                                {&merged.state, &plain.state},
+                                {&merged.zip, &plain.zip},
+                                {&merged.country, &plain.country}}) {
+            if (isBlank(*to)) *to = *from;
         }
+        a = &merged;
     }
-    std::string street = trimmed(a.street);
+    std::string_view street = trimmedView(a->street);
     std::string street2;
     if (std::size_t br = street.find_first_of("\r\n"); br != std::string::npos) {
-        joinInto(street2, std::string_view(street).substr(br + 1));
-        street = trimmed(std::string_view(street).substr(0, br));
+        joinInto(street2, street.substr(br + 1));
+        street = trimmedView(street.substr(0, br));
     }
-    joinInto(street2, a.street2);
-    joinInto(street2, a.street3);
+    joinInto(street2, a->street2);
+    joinInto(street2, a->street3);
     v.assign(Field::Street1, street);
     v.assign(Field::Street2, street2);
-    v.assign(Field::City, trimmed(a.city));
-    v.assign(Field::State, trimmed(a.state));
-    v.assign(Field::Zip, trimmed(a.zip));
-    v.assign(Field::Country, trimmed(a.country));
+    v.assign(Field::City, trimmedView(a->city));
+    v.assign(Field::State, trimmedView(a->state));
+    v.assign(Field::Zip, trimmedView(a->zip));
+    v.assign(Field::Country, trimmedView(a->country));
 
     std::string home = phoneRule(fittedPhone(p.homePhone, Field::HomePhone), false);
     if (home.empty()) home = phoneRule(fittedPhone(p.otherPhone, Field::HomePhone), false);
@@ -223,23 +229,23 @@ void partsToValues(const ContactParts& p, ImportValues& v) {
     // The work phone is kept as written, as the program's own export keeps it.
     v.assign(Field::WorkPhone, fittedPhone(p.workPhone, Field::WorkPhone));
 
-    std::string email;
+    std::string_view email;
     for (const std::string& e : p.emails) {
-        email = trimmed(e);
+        email = trimmedView(e);
         if (!email.empty()) break;
     }
     v.assign(Field::Email, email);
     v.assign(Field::Birthdate, p.birthdate);
     std::string categories;
     for (const std::string& c : p.categories) {
-        if (trimmed(c).empty()) continue;
+        if (isBlank(c)) continue;
         if (!categories.empty()) categories += ';';
         categories += c;
     }
-    v.assign(Field::Category, trimmed(categories));
-    v.assign(Field::Notes, trimmed(p.notes));
-    v.assign(Field::Company, party && !trimmed(party->company).empty() ? trimmed(party->company)
-                                                                       : trimmed(p.company));
+    v.assign(Field::Category, trimmedView(categories));
+    v.assign(Field::Notes, trimmedView(p.notes));
+    v.assign(Field::Company, party && !isBlank(party->company) ? trimmedView(party->company)
+                                                               : trimmedView(p.company));
     v[Field::IncludeCompany] = p.includeCompany == "0" ? "0" : "1";
 
     cleanPlace(v);

@@ -74,13 +74,16 @@ bool CsvReader::next(CsvRecord& record) {
 }
 
 CsvReader::Parse CsvReader::parse(CsvRecord& record, bool quotesAreLiteral) {
-    record.fields.clear();
-    std::string field;
+    // The record's strings are reused, each keeping its room for the next record.
+    std::vector<std::string>& fields = record.fields;
+    std::size_t count = 0;
     const std::size_t n = text_.size();
     // The end of the text held is the end of the record only at the end of all text.
     const bool more = !ended_;
     std::size_t i = pos_;
     for (;;) {
+        if (count == fields.size()) fields.emplace_back();
+        std::string& field = fields[count++];
         field.clear();
         if (i >= n && more) return Parse::NeedMore;
         if (!quotesAreLiteral && i < n && text_[i] == '"') {
@@ -125,13 +128,13 @@ CsvReader::Parse CsvReader::parse(CsvRecord& record, bool quotesAreLiteral) {
             field.append(text_.substr(i, stop - i));
             i = stop;
         }
-        record.fields.push_back(field);
         if (i < n && text_[i] == separator_) {
             ++i;
             continue;
         }
         break;
     }
+    fields.resize(count);
     // A CR at the end of the text held may be the first half of CR LF.
     if (i + 1 >= n && i < n && text_[i] == '\r' && more) return Parse::NeedMore;
     // Count the line breaks the record spans, then step over its end.

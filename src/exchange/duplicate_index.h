@@ -25,8 +25,19 @@ public:
     // Records 1 to `count` of the file.
     DuplicateIndex(const ContactFile& file, std::int32_t count);
 
+    // The hashes of a contact's keys: found once, for the test and then the add.
+    struct Keys {
+        std::uint64_t email = 0;
+        std::uint64_t name = 0;
+        bool hasEmail = false;  // false when the key is empty
+        bool hasName = false;
+    };
+    static Keys keysOf(std::string_view firstName, std::string_view lastName,
+                       std::string_view email, std::string_view company);
+
     // The contact stored as record `recordNumber`; later contacts repeat it.
     void add(const ContactRecord& record, std::int32_t recordNumber);
+    void add(const Keys& keys, std::int32_t recordNumber);
 
     // The number of the record the contact repeats; 0 when none.
     std::int32_t duplicateOf(std::string_view firstName, std::string_view lastName,
@@ -36,6 +47,11 @@ public:
     std::int32_t confirmedDuplicateOf(
         std::string_view firstName, std::string_view lastName, std::string_view email,
         std::string_view company, const std::function<ContactRecord(std::int32_t)>& recordOf) const;
+    // The same for the contact whose keys are `keys`.
+    std::int32_t confirmedDuplicateOf(
+        const Keys& keys, std::string_view firstName, std::string_view lastName,
+        std::string_view email, std::string_view company,
+        const std::function<ContactRecord(std::int32_t)>& recordOf) const;
 
     std::size_t size() const { return size_; }
 

@@ -41,6 +41,11 @@ bool isValidUtf8(std::string_view text) {
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n) {
+        // Eight ASCII bytes at a time: most text is nothing else.
+        if (i + 8 <= n && !hasHighByte(text.data() + i)) {
+            i += 8;
+            continue;
+        }
         auto c = static_cast<unsigned char>(text[i]);
         if (c < 0x80) {
             ++i;

@@ -7,7 +7,8 @@ namespace varnel {
 
 void ImportValues::assign(Field f, std::string_view utf8) {
     bool rewritten = false;
-    values_[index(f)] = utf8ToCp1252(utf8, &rewritten);
+    // ASCII reads the same in the code page: copied into the value as it is.
+    values_[index(f)] = isAscii(utf8) ? std::string(utf8) : utf8ToCp1252(utf8, &rewritten);
     if (f != Field::FirstName && f != Field::LastName) return;
     originals_[f == Field::FirstName ? 0 : 1] = std::string(utf8);
     if (!rewritten && originalName_.empty()) return;

@@ -28,6 +28,35 @@ std::string quoted(std::string_view cp1252) { return "\"" + cp1252ToUtf8(cp1252)
 
 std::size_t widthOf(Field f) { return layoutOf(f).width; }
 
+// The contacts of one file mostly share their country and region, and the
+// look-ups in the tables of names cost more than all else a place needs: the
+// last answer of each is kept (per thread, as imports may run on several).
+const std::string& countryCodeOfText(std::string_view cp1252) {
+    thread_local std::string text;
+    thread_local std::string code;
+    thread_local bool known = false;
+    if (!known || cp1252 != text) {
+        code = countryCodeOfField(cp1252);
+        text = cp1252;
+        known = true;
+    }
+    return code;
+}
+
+const std::string& regionCodeOfText(const std::string& country, std::string_view cp1252) {
+    thread_local std::string lastCountry;
+    thread_local std::string text;
+    thread_local std::string code;
+    thread_local bool known = false;
+    if (!known || country != lastCountry || cp1252 != text) {
+        code = regionCodeOf(country, cp1252ToUtf8(cp1252));
+        lastCountry = country;
+        text = cp1252;
+        known = true;
+    }
+    return code;
+}
+
 // "k1a0b1" -> "K1A 0B1"
 std::string canadianPostcode(std::string_view zip) {
     std::string packed;
@@ -69,7 +98,7 @@ void stateRule(ImportValues& v, const std::string& country) {
     const std::string written(trimSpaces(state));
     state.clear();
     if (written.empty()) return;
-    const std::string code = regionCodeOf(country, cp1252ToUtf8(written));
+    const std::string code = regionCodeOfText(country, written);
     if (!code.empty()) {
         if (code.size() <= widthOf(Field::State)) {
             state = code;
@@ -124,7 +153,7 @@ void cleanPlace(ImportValues& v) {
     // A country that is not known is read by no country's rules but the
     // common ones.
     const std::string country =
-        trimSpaces(countryText).empty() ? v.homeCountry : countryCodeOfField(countryText);
+        trimSpaces(countryText).empty() ? v.homeCountry : countryCodeOfText(countryText);
     // Zip first: a region may go in front of the postcode.
     zipRule(v, country);
     stateRule(v, country);

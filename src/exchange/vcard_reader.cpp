@@ -2,6 +2,8 @@
 #include "exchange/vcard_reader.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <map>
 #include <string>
 
@@ -13,70 +15,151 @@ namespace varnel {
 
 namespace {
 
+char upperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
 std::string upper(std::string_view text) {
     std::string out(text);
-    for (char& c : out) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
+    for (char& c : out) c = upperAscii(c);
     return out;
 }
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && upper(a) == upper(b);
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (upperAscii(a[i]) != upperAscii(b[i])) return false;
+    }
+    return true;
 }
 
+// The properties a card is read for; every other one is passed over.
+enum class Name {
+    Other,
+    Begin,
+    End,
+    Tel,
+    Email,
+    Adr,
+    Label,  // X-ABLABEL: the label of a group
+    N,
+    Fn,
+    Bday,
+    Org,
+    Note,
+    IncludeCompany,  // X-VARNEL-INCLUDE-COMPANY
+    Categories,
+    Skipped,  // PHOTO, LOGO, SOUND, KEY: pictures and keys may be large
+};
+
+Name nameOf(std::string_view name) {
+    struct Known {
+        std::string_view text;
+        Name name;
+    };
+    static constexpr Known kKnown[] = {
+        {"BEGIN", Name::Begin},
+        {"END", Name::End},
+        {"TEL", Name::Tel},
+        {"EMAIL", Name::Email},
+        {"ADR", Name::Adr},
+        {"X-ABLABEL", Name::Label},
+        {"N", Name::N},
+        {"FN", Name::Fn},
+        {"BDAY", Name::Bday},
+        {"ORG", Name::Org},
+        {"NOTE", Name::Note},
+        {"X-VARNEL-INCLUDE-COMPANY", Name::IncludeCompany},
+        {"CATEGORIES", Name::Categories},
+        {"PHOTO", Name::Skipped},
+        {"LOGO", Name::Skipped},
+        {"SOUND", Name::Skipped},
+        {"KEY", Name::Skipped},
+    };
+    // Upper-cased once into a buffer as long as the longest known name.
+    char buffer[24];
+    if (name.size() > sizeof buffer) return Name::Other;
+    for (std::size_t i = 0; i < name.size(); ++i) buffer[i] = upperAscii(name[i]);
+    const std::string_view upperName(buffer, name.size());
+    for (const Known& k : kKnown) {
+        if (upperName == k.text) return k.name;
+    }
+    return Name::Other;
+}
+
+// The parameter types a property's kind is told by, one bit each.
+enum Type : unsigned {
+    kHome = 1,
+    kWork = 2,
+    kCell = 4,
+    kMobile = 8,
+    kIPhone = 16,
+    kFax = 32,
+    kPager = 64,
+};
+
 struct Property {
-    std::string group;
-    std::string name;                // upper case
-    std::vector<std::string> types;  // lower case
-    int pref = 100;                  // lower is preferred
+    std::string group;  // upper case
+    Name name = Name::Other;
+    unsigned types = 0;
+    int pref = 100;  // lower is preferred
     bool quotedPrintable = false;
     std::string charset;
     bool textValue = false;  // VALUE=text
     std::string value;       // raw, still escaped
 };
 
-// Splits at `sep` outside double quotes.
-std::vector<std::string_view> splitOutsideQuotes(std::string_view text, char sep) {
-    std::vector<std::string_view> parts;
+// Calls `f` with each part of `text` between `sep`s outside double quotes.
+template <class F>
+void forEachOutsideQuotes(std::string_view text, char sep, F&& f) {
     bool quoted = false;
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '"') quoted = !quoted;
         if (text[i] == sep && !quoted) {
-            parts.push_back(text.substr(start, i - start));
+            f(text.substr(start, i - start));
             start = i + 1;
         }
     }
-    parts.push_back(text.substr(start));
-    return parts;
+    f(text.substr(start));
 }
 
-// TYPE=HOME,VOICE or, in vCard 4.0, TYPE="home,voice".
+// TYPE=HOME,VOICE or, in vCard 4.0, TYPE="home,voice": quotes do not count.
 void addTypes(Property& p, std::string_view list) {
-    std::string unquoted(list);
-    unquoted.erase(std::remove(unquoted.begin(), unquoted.end(), '"'), unquoted.end());
-    for (std::string_view t : splitOutsideQuotes(unquoted, ',')) {
-        std::string type(trimSpaces(t));
-        for (char& c : type) {
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    static constexpr std::pair<std::string_view, unsigned> kTypes[] = {
+        {"HOME", kHome},     {"WORK", kWork}, {"CELL", kCell},   {"MOBILE", kMobile},
+        {"IPHONE", kIPhone}, {"FAX", kFax},   {"PAGER", kPager},
+    };
+    std::string type;
+    for (std::size_t start = 0; start <= list.size();) {
+        std::size_t end = list.find(',', start);
+        if (end == std::string_view::npos) end = list.size();
+        type.clear();
+        for (char c : list.substr(start, end - start)) {
+            if (c != '"') type += upperAscii(c);
         }
-        if (type == "pref") p.pref = std::min(p.pref, 1);
-        if (!type.empty()) p.types.push_back(type);
+        start = end + 1;
+        const std::string_view t = trimSpaces(type);
+        if (t == "PREF") p.pref = std::min(p.pref, 1);
+        for (const auto& [text, bit] : kTypes) {
+            if (t == text) p.types |= bit;
+        }
     }
 }
 
 // "item1.TEL;TYPE=CELL;PREF=1" -> group, name and parameters.
 void parseHead(std::string_view head, Property& p) {
-    auto parts = splitOutsideQuotes(head, ';');
-    std::string_view name = trimSpaces(parts[0]);
-    if (std::size_t dot = name.find('.'); dot != std::string_view::npos) {
-        p.group = upper(name.substr(0, dot));
-        name.remove_prefix(dot + 1);
-    }
-    p.name = upper(name);
-    for (std::size_t i = 1; i < parts.size(); ++i) {
-        std::string_view param = trimSpaces(parts[i]);
+    bool first = true;
+    forEachOutsideQuotes(head, ';', [&](std::string_view part) {
+        if (first) {
+            first = false;
+            std::string_view name = trimSpaces(part);
+            if (std::size_t dot = name.find('.'); dot != std::string_view::npos) {
+                p.group = upper(name.substr(0, dot));
+                name.remove_prefix(dot + 1);
+            }
+            p.name = nameOf(name);
+            return;
+        }
+        std::string_view param = trimSpaces(part);
         std::size_t eq = param.find('=');
         if (eq == std::string_view::npos) {
             // vCard 2.1 writes bare values: "TEL;HOME;VOICE", "QUOTED-PRINTABLE".
@@ -84,26 +167,26 @@ void parseHead(std::string_view head, Property& p) {
                 p.quotedPrintable = true;
             else
                 addTypes(p, param);
-            continue;
+            return;
         }
-        const std::string key = upper(trimSpaces(param.substr(0, eq)));
+        const std::string_view key = trimSpaces(param.substr(0, eq));
         std::string_view value = trimSpaces(param.substr(eq + 1));
-        if (key == "TYPE") {
+        if (equalsIgnoringCase(key, "TYPE")) {
             addTypes(p, value);
-        } else if (key == "ENCODING") {
+        } else if (equalsIgnoringCase(key, "ENCODING")) {
             p.quotedPrintable = equalsIgnoringCase(value, "QUOTED-PRINTABLE");
-        } else if (key == "CHARSET") {
+        } else if (equalsIgnoringCase(key, "CHARSET")) {
             p.charset = upper(value);
-        } else if (key == "PREF") {
+        } else if (equalsIgnoringCase(key, "PREF")) {
             int n = 0;
             for (char c : value) {
                 if (c >= '0' && c <= '9') n = std::min(n * 10 + (c - '0'), 100);
             }
             p.pref = std::min(p.pref, n);
-        } else if (key == "VALUE") {
+        } else if (equalsIgnoringCase(key, "VALUE")) {
             p.textValue = equalsIgnoringCase(value, "text");
         }
-    }
+    });
 }
 
 std::size_t unescapedSemicolons(std::string_view text) {
@@ -121,6 +204,11 @@ std::size_t unescapedSemicolons(std::string_view text) {
 // or a quote open, ends the head too early or never: an address value has six
 // ";", so the head ends at the last colon that leaves them all to the value.
 void reparseAddress(std::string_view head, bool hadColon, Property& p) {
+    // The usual line: its only colon ends the head.
+    if (hadColon && head.find(':') == std::string_view::npos &&
+        p.value.find(':') == std::string::npos) {
+        return;
+    }
     const std::string whole = std::string(head) + (hadColon ? ":" : "") + p.value;
     const std::size_t first = hadColon ? head.size() : std::string::npos;
     std::size_t chosen = std::string::npos;
@@ -160,16 +248,22 @@ std::string decodeQuotedPrintable(std::string_view text) {
     return out;
 }
 
-// The value as UTF-8 text, still escaped.
-std::string decodedValue(const Property& p) {
+// The value as UTF-8 text, still escaped: the property's own, or `decoded`.
+std::string_view decodedValue(const Property& p, std::string& decoded) {
     if (!p.quotedPrintable) return p.value;
     std::string bytes = decodeQuotedPrintable(p.value);
     const bool utf8 = p.charset.empty() ? isValidUtf8(bytes) : p.charset == "UTF-8";
-    return utf8 && isValidUtf8(bytes) ? bytes : cp1252ToUtf8(bytes);
+    decoded = utf8 && isValidUtf8(bytes) ? std::move(bytes) : cp1252ToUtf8(bytes);
+    return decoded;
 }
 
-std::string unescape(std::string_view text) {
-    std::string out;
+// `text` without its escapes: "\n" a line break, "\x" the x.
+void unescapeInto(std::string& out, std::string_view text) {
+    if (text.find('\\') == std::string_view::npos) {
+        out.assign(text);
+        return;
+    }
+    out.clear();
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\\' && i + 1 < text.size()) {
@@ -179,13 +273,18 @@ std::string unescape(std::string_view text) {
         }
         out += text[i];
     }
+}
+
+std::string unescape(std::string_view text) {
+    std::string out;
+    unescapeInto(out, text);
     return out;
 }
 
-// Components of a structured value (N, ADR, ORG) at unescaped ";", or list
-// items (CATEGORIES) at unescaped ",".
-std::vector<std::string> components(std::string_view text, char sep) {
-    std::vector<std::string> parts;
+// Calls `f` with each component of a structured value (N, ADR, ORG) at
+// unescaped ";", or each list item (CATEGORIES) at unescaped ",", still escaped.
+template <class F>
+void forEachComponent(std::string_view text, char sep, F&& f) {
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\\') {
@@ -193,20 +292,23 @@ std::vector<std::string> components(std::string_view text, char sep) {
             continue;
         }
         if (text[i] == sep) {
-            parts.push_back(unescape(text.substr(start, i - start)));
+            f(text.substr(start, i - start));
             start = i + 1;
         }
     }
-    parts.push_back(unescape(text.substr(start)));
-    return parts;
+    f(text.substr(start));
 }
 
-std::string part(const std::vector<std::string>& parts, std::size_t i) {
-    return i < parts.size() ? parts[i] : std::string();
-}
-
-bool hasType(const Property& p, std::string_view type) {
-    return std::find(p.types.begin(), p.types.end(), type) != p.types.end();
+// The first components of a structured value, unescaped into `targets`;
+// those the value does not have are emptied.
+template <std::size_t N>
+void components(std::string_view text, const std::array<std::string*, N>& targets) {
+    std::size_t i = 0;
+    forEachComponent(text, ';', [&](std::string_view c) {
+        if (i < N) unescapeInto(*targets[i], c);
+        ++i;
+    });
+    for (; i < N; ++i) targets[i]->clear();
 }
 
 enum class Kind { Home, Work, Cell, Other, Skip };
@@ -217,9 +319,9 @@ enum class Kind { Home, Work, Cell, Other, Skip };
 // between as the second street line.
 void splitAddressLines(const std::string& text, AddressParts& target) {
     std::vector<std::string> lines;
-    for (std::string_view l : splitOutsideQuotes(text, '\n')) {
+    forEachOutsideQuotes(text, '\n', [&](std::string_view l) {
         if (!trimSpaces(l).empty()) lines.emplace_back(trimSpaces(l));
-    }
+    });
     std::string poBox = std::move(target.street3);
     target = AddressParts();
     target.street3 = std::move(poBox);
@@ -256,23 +358,14 @@ void splitAddressLines(const std::string& text, AddressParts& target) {
 
 // What a card's properties hold before the preferred one of each kind is chosen.
 struct CardBuilder {
-    struct Candidate {
-        Kind kind;
-        int pref;
-        std::size_t order;
-        std::string value;
-        std::vector<std::string> address;
-    };
     std::vector<Property> deferred;  // TEL, ADR and EMAIL wait for their group's label
     std::map<std::string, std::string> groupLabels;
 
     Kind kindOf(const Property& p, bool phone) const {
-        if (phone && (hasType(p, "cell") || hasType(p, "mobile") || hasType(p, "iphone"))) {
-            return Kind::Cell;
-        }
-        if (phone && (hasType(p, "fax") || hasType(p, "pager"))) return Kind::Skip;
-        if (hasType(p, "home")) return Kind::Home;
-        if (hasType(p, "work")) return Kind::Work;
+        if (phone && (p.types & (kCell | kMobile | kIPhone))) return Kind::Cell;
+        if (phone && (p.types & (kFax | kPager))) return Kind::Skip;
+        if (p.types & kHome) return Kind::Home;
+        if (p.types & kWork) return Kind::Work;
         // Address books that label grouped properties ("item1.X-ABLabel").
         if (auto it = groupLabels.find(p.group); !p.group.empty() && it != groupLabels.end()) {
             std::string label = upper(it->second);
@@ -286,51 +379,45 @@ struct CardBuilder {
         return Kind::Other;
     }
 
-    // Preferred first, then in the card's order.
-    static const Candidate* best(const std::vector<Candidate>& all, Kind kind) {
-        const Candidate* chosen = nullptr;
-        for (const Candidate& c : all) {
-            if (c.kind != kind) continue;
-            if (!chosen || c.pref < chosen->pref) chosen = &c;
+    // Of the properties named `name` of that kind, the preferred, else the first.
+    const Property* best(Name name, Kind kind) const {
+        const Property* chosen = nullptr;
+        for (const Property& p : deferred) {
+            if (p.name != name || kindOf(p, name == Name::Tel) != kind) continue;
+            if (!chosen || p.pref < chosen->pref) chosen = &p;
         }
         return chosen;
     }
 
     void finish(ContactParts& parts) const {
-        std::vector<Candidate> phones, addresses, emails;
-        std::size_t order = 0;
-        for (const Property& p : deferred) {
-            const std::string value = decodedValue(p);
-            if (p.name == "TEL") {
-                phones.push_back({kindOf(p, true), p.pref, order++, unescape(value), {}});
-            } else if (p.name == "EMAIL") {
-                emails.push_back({Kind::Other, p.pref, order++, unescape(value), {}});
-            } else {
-                addresses.push_back(
-                    {kindOf(p, false), p.pref, order++, {}, components(value, ';')});
-            }
-        }
+        std::string decoded;
         auto phone = [&](Kind k, std::string& target) {
-            if (const Candidate* c = best(phones, k)) target = c->value;
+            if (const Property* p = best(Name::Tel, k)) {
+                unescapeInto(target, decodedValue(*p, decoded));
+            }
         };
         phone(Kind::Home, parts.homePhone);
         phone(Kind::Cell, parts.cellPhone);
         phone(Kind::Work, parts.workPhone);
         phone(Kind::Other, parts.otherPhone);
-        std::stable_sort(emails.begin(), emails.end(),
-                         [](const Candidate& a, const Candidate& b) { return a.pref < b.pref; });
-        for (const Candidate& e : emails) parts.emails.push_back(e.value);
+        std::vector<const Property*> emails;
+        for (const Property& p : deferred) {
+            if (p.name == Name::Email) emails.push_back(&p);
+        }
+        if (emails.size() > 1) {
+            std::stable_sort(
+                emails.begin(), emails.end(),
+                [](const Property* a, const Property* b) { return a->pref < b->pref; });
+        }
+        for (const Property* e : emails)
+            parts.emails.push_back(unescape(decodedValue(*e, decoded)));
         auto address = [&](Kind k, AddressParts& target) {
-            const Candidate* c = best(addresses, k);
-            if (!c) return;
+            const Property* p = best(Name::Adr, k);
+            if (!p) return;
             // Post office box; extended address; street; locality; region; code; country.
-            target.street = part(c->address, 2);
-            target.street2 = part(c->address, 1);
-            target.street3 = part(c->address, 0);
-            target.city = part(c->address, 3);
-            target.state = part(c->address, 4);
-            target.zip = part(c->address, 5);
-            target.country = part(c->address, 6);
+            components(decodedValue(*p, decoded),
+                       std::array{&target.street3, &target.street2, &target.street, &target.city,
+                                  &target.state, &target.zip, &target.country});
             // A whole address written into the extended address: its lines.
             if (trimSpaces(target.street).empty() && trimSpaces(target.city).empty() &&
                 target.street2.find('\n') != std::string::npos) {
@@ -351,39 +438,46 @@ struct CardBuilder {
     }
 };
 
-// Properties a record has no room for; pictures and keys may be large.
-bool skipped(std::string_view name) {
-    return name == "PHOTO" || name == "LOGO" || name == "SOUND" || name == "KEY";
-}
-
 void apply(Property&& p, VCard& card, CardBuilder& builder) {
     ContactParts& parts = card.parts;
-    if (p.name == "TEL" || p.name == "EMAIL" || p.name == "ADR") {
-        builder.deferred.push_back(std::move(p));
-        return;
-    }
-    if (p.name == "X-ABLABEL") {
-        builder.groupLabels[p.group] = unescape(decodedValue(p));
-        return;
-    }
-    const std::string value = decodedValue(p);
-    if (p.name == "N") {
-        auto n = components(value, ';');
-        parts.last = part(n, 0);
-        parts.first = part(n, 1);
-        parts.middle = part(n, 2);
-    } else if (p.name == "FN") {
-        parts.fullName = unescape(value);
-    } else if (p.name == "BDAY" && !p.textValue) {
-        parts.birthdate = birthdateFromText(value);
-    } else if (p.name == "ORG") {
-        parts.company = part(components(value, ';'), 0);
-    } else if (p.name == "NOTE") {
-        if (parts.notes.empty()) parts.notes = unescape(value);
-    } else if (p.name == "X-VARNEL-INCLUDE-COMPANY") {
-        parts.includeCompany = std::string(trimSpaces(value));
-    } else if (p.name == "CATEGORIES") {
-        for (std::string& c : components(value, ',')) parts.categories.push_back(std::move(c));
+    std::string decoded;
+    switch (p.name) {
+        case Name::Tel:
+        case Name::Email:
+        case Name::Adr:
+            builder.deferred.push_back(std::move(p));
+            break;
+        case Name::Label:
+            builder.groupLabels[p.group] = unescape(decodedValue(p, decoded));
+            break;
+        case Name::N:
+            components(decodedValue(p, decoded),
+                       std::array{&parts.last, &parts.first, &parts.middle});
+            break;
+        case Name::Fn:
+            unescapeInto(parts.fullName, decodedValue(p, decoded));
+            break;
+        case Name::Bday:
+            if (!p.textValue) parts.birthdate = birthdateFromText(decodedValue(p, decoded));
+            break;
+        case Name::Org:
+            components(decodedValue(p, decoded), std::array{&parts.company});
+            break;
+        case Name::Note:
+            if (parts.notes.empty()) unescapeInto(parts.notes, decodedValue(p, decoded));
+            break;
+        case Name::IncludeCompany:
+            parts.includeCompany = std::string(trimSpaces(decodedValue(p, decoded)));
+            break;
+        case Name::Categories:
+            forEachComponent(decodedValue(p, decoded), ',',
+                             [&](std::string_view c) { parts.categories.push_back(unescape(c)); });
+            break;
+        case Name::Other:
+        case Name::Begin:
+        case Name::End:
+        case Name::Skipped:
+            break;
     }
 }
 
@@ -433,9 +527,7 @@ private:
             return true;
         }
         for (std::size_t from = pos_;;) {
-            // A plain loop: find_first_of would search its set once per character.
-            end = from;
-            while (end < text_.size() && text_[end] != '\r' && text_[end] != '\n') ++end;
+            end = lineEnd(from);
             const bool crAtEnd = end + 1 == text_.size() && text_[end] == '\r';
             if ((end < text_.size() && !crAtEnd) || ended_) {
                 if (pos_ >= text_.size()) return false;
@@ -451,6 +543,22 @@ private:
             fill();
             from += pos_;
         }
+    }
+
+    // Where the line from `from` ends: its first CR or LF, else the end of
+    // the text. Two memchr calls: find_first_of would search its set once
+    // per character.
+    std::size_t lineEnd(std::size_t from) const {
+        if (from >= text_.size()) return from;
+        const char* start = text_.data() + from;
+        std::size_t length = text_.size() - from;
+        if (const void* lf = std::memchr(start, '\n', length)) {
+            length = static_cast<std::size_t>(static_cast<const char*>(lf) - start);
+        }
+        if (const void* cr = std::memchr(start, '\r', length)) {
+            length = static_cast<std::size_t>(static_cast<const char*>(cr) - start);
+        }
+        return from + length;
     }
 
     void fill() {
@@ -508,7 +616,7 @@ bool VCardReader::next(VCard& out) {
             physical.substr(0, colon == std::string_view::npos ? physical.size() : colon);
         Property p;
         parseHead(headText, p);
-        if (skipped(p.name)) {
+        if (p.name == Name::Skipped) {
             // Step over the picture's folded lines without joining them.
             while (!lines.atEnd()) {
                 std::string_view next = lines.peek();
@@ -519,7 +627,7 @@ bool VCardReader::next(VCard& out) {
         }
         if (colon != std::string_view::npos) p.value = std::string(physical.substr(colon + 1));
         // The line is not held once the next is looked at.
-        const std::string head = p.name == "ADR" ? std::string(headText) : std::string();
+        const std::string head = p.name == Name::Adr ? std::string(headText) : std::string();
         // Unfold: a line that starts with a blank continues the one before;
         // a quoted-printable value ending in "=" continues on the next line.
         for (;;) {
@@ -536,8 +644,8 @@ bool VCardReader::next(VCard& out) {
                 break;
             }
         }
-        if (p.name == "ADR") reparseAddress(head, colon != std::string_view::npos, p);
-        if (p.name == "BEGIN" && equalsIgnoringCase(trimSpaces(p.value), "VCARD")) {
+        if (p.name == Name::Adr) reparseAddress(head, colon != std::string_view::npos, p);
+        if (p.name == Name::Begin && equalsIgnoringCase(trimSpaces(p.value), "VCARD")) {
             if (open) {
                 // The card before never ended: it is given now, and this one next time.
                 pendingBegin_ = lineNumber;
@@ -548,7 +656,7 @@ bool VCardReader::next(VCard& out) {
             continue;
         }
         if (!open) continue;
-        if (p.name == "END" && equalsIgnoringCase(trimSpaces(p.value), "VCARD")) {
+        if (p.name == Name::End && equalsIgnoringCase(trimSpaces(p.value), "VCARD")) {
             return close(true);
         }
         apply(std::move(p), card, builder);

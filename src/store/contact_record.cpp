@@ -59,9 +59,11 @@ std::string_view ContactRecord::raw(Field field) const {
 std::string ContactRecord::get(Field field) const { return std::string(trimSpaces(raw(field))); }
 
 void ContactRecord::set(Field field, std::string_view value) {
-    FieldLayout l = layoutOf(field);
-    std::string stored = padRight(trimLeadingSpaces(value), l.width);
-    std::memcpy(bytes_.data() + l.offset, stored.data(), l.width);
+    const FieldLayout l = layoutOf(field);
+    value = trimLeadingSpaces(value).substr(0, l.width);
+    char* at = bytes_.data() + l.offset;
+    if (!value.empty()) std::memcpy(at, value.data(), value.size());
+    std::memset(at + value.size(), ' ', l.width - value.size());
 }
 
 bool ContactRecord::isDeleted() const { return startsWith(raw(Field::FirstName), DeletedMarker); }

@@ -2,6 +2,8 @@
 #pragma once
 // Windows-1252 is the code page of every file the program reads or writes.
 // Core strings hold Windows-1252 bytes; the gui converts at the edge.
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -22,5 +24,12 @@ void appendUtf8(std::string& out, char32_t cp);
 
 // True when every byte is ASCII, so the text reads the same in both encodings.
 bool isAscii(std::string_view text);
+
+// True when one of the eight bytes at `p` is not ASCII.
+inline bool hasHighByte(const char* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return (word & 0x8080808080808080ull) != 0;
+}
 
 }  // namespace varnel

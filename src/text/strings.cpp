@@ -3,22 +3,6 @@
 
 namespace varnel {
 
-std::string_view trimLeadingSpaces(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
-    return text.substr(i);
-}
-
-std::string_view trimTrailingSpaces(std::string_view text) {
-    std::size_t n = text.size();
-    while (n > 0 && text[n - 1] == ' ') --n;
-    return text.substr(0, n);
-}
-
-std::string_view trimSpaces(std::string_view text) {
-    return trimTrailingSpaces(trimLeadingSpaces(text));
-}
-
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {
     if (from.empty()) return std::string(text);
     std::string out;
@@ -43,13 +27,6 @@ unsigned char upper(unsigned char c) {
     if (c == 0xFF) return 0x9F;                              // ÿ
     return c;
 }
-unsigned char lower(unsigned char c) {
-    if (c >= 'A' && c <= 'Z') return c + 32;
-    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
-    if (c == 0x8A || c == 0x8C || c == 0x8E) return c + 16;
-    if (c == 0x9F) return 0xFF;
-    return c;
-}
 }  // namespace
 
 std::string toUpperCp1252(std::string_view text) {
@@ -60,7 +37,7 @@ std::string toUpperCp1252(std::string_view text) {
 
 std::string toLowerCp1252(std::string_view text) {
     std::string out(text);
-    for (char& c : out) c = static_cast<char>(lower(static_cast<unsigned char>(c)));
+    for (char& c : out) c = toLowerCp1252(c);
     return out;
 }
 
