@@ -15,6 +15,8 @@
 
 #ifdef _WIN32
 #include <process.h>
+
+#include <cstdint>
 #else
 #include <unistd.h>
 #endif
