@@ -29,11 +29,6 @@ public:
     std::string clipboardText() override { return {}; }
     void setClipboardText(const std::string&) override {}
     bool shellOpen(const std::string&) override { return false; }
-    void saveSetting(const std::string&, const std::string&, const std::string&,
-                     const std::string&) override {}
-    std::string getSetting(const std::string&, const std::string&, const std::string&) override {
-        return {};
-    }
     void setBusy(bool) override {}
 
     std::string answer;

@@ -13,6 +13,7 @@
 #include "app/gui/program_folder.h"
 #include "ports/app_state.h"
 #include "ports/gui/qt_dialogs.h"
+#include "ports/gui/qt_settings.h"
 #include "printing/gui/qt_printer.h"
 #include "text/codepage.h"
 
@@ -66,12 +67,13 @@ int main(int argc, char** argv) {
     QApplication::setStyle("Fusion");
 
     varnel::QtDialogs dialogs;
+    varnel::QtSettings settings;
     varnel::QtPrinter printer;
     varnel::SystemClock clock;
     const std::filesystem::path folder = varnel::programFolder();
     if (const std::string moved = varnel::adoptBuildFolderFiles(folder); !moved.empty())
         dialogs.message("Varnel", varnel::utf8ToCp1252(moved), varnel::Icon::Information);
-    varnel::AppState context(dialogs, printer, clock, folder);
+    varnel::AppState context(dialogs, settings, printer, clock, folder);
 
     varnel::frmVarnel window(context);
     window.Form_Load();

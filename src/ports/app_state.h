@@ -12,6 +12,7 @@
 #include "ports/clock.h"
 #include "ports/dialogs.h"
 #include "ports/printer.h"
+#include "ports/settings.h"
 #include "store/contact_file.h"
 
 namespace varnel {
@@ -32,10 +33,11 @@ struct DeletedContact {
 };
 
 struct AppState {
-    AppState(Dialogs& d, Printer& p, Clock& c, std::filesystem::path folder)
-        : dialogs(d), printer(p), clock(c), programFolder(std::move(folder)) {}
+    AppState(Dialogs& d, Settings& s, Printer& p, Clock& c, std::filesystem::path folder)
+        : dialogs(d), settings(s), printer(p), clock(c), programFolder(std::move(folder)) {}
 
     Dialogs& dialogs;
+    Settings& settings;
     Printer& printer;
     Clock& clock;
     std::filesystem::path programFolder;

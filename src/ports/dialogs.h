@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "ports/document.h"
-#include "ports/settings.h"
 
 namespace varnel {
 
@@ -38,9 +37,10 @@ struct FileDialogResult {
     std::string fileTitle;  // file name without folder, empty on cancel
 };
 
-// The settings store is its own port; the window's dialogues reach it here too.
-class Dialogs : public Settings {
+class Dialogs {
 public:
+    virtual ~Dialogs() = default;
+
     virtual Answer messageBox(const std::string& title, const std::string& text, Icon icon,
                               Buttons buttons) = 0;
     // Cancel gives the empty text.

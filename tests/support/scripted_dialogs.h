@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ports/dialogs.h"
+#include "ports/settings.h"
 
 namespace varnel::testing {
 
@@ -26,7 +27,7 @@ struct ShownBox {
     FileDialogRequest file;               // open-file and save-file dialogs
 };
 
-class ScriptedDialogs : public Dialogs {
+class ScriptedDialogs : public Dialogs, public Settings {
 public:
     // Queue answers. A message box with an empty queue answers OK (or the
     // first button); an input box answers "" (Cancel); a file dialog cancels.

@@ -144,7 +144,7 @@ void frmVRExport::cmdExpCreate_Click() {
         return;
     }
     if (result.outcome == ExportResult::Cancelled) return;
-    if (result.outcome == ExportResult::Created) rememberExchangeFolder(ctx_.dialogs, result.path);
+    if (result.outcome == ExportResult::Created) rememberExchangeFolder(ctx_.settings, result.path);
     cmdExpCancel->setFocus();
 }
 

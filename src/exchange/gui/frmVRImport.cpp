@@ -76,7 +76,7 @@ void frmVRImport::cmdCsvOpen_Click() {
     FileDialogRequest request;
     request.title = "Open";
     // Where the last export or import was: the Varnel folder to begin with.
-    request.initialFolder = exchangeFolder(ctx_.dialogs, ctx_.programFolder).string();
+    request.initialFolder = exchangeFolder(ctx_.settings, ctx_.programFolder).string();
     request.filterDescription =
         "CSV Files (*.CSV);;vCard Files (*.VCF);;Text Files (*.TXT);;All Files (*.*)";
     request.filterPattern = "*.CSV";
@@ -91,7 +91,7 @@ bool frmVRImport::choose(const std::filesystem::path& file) {
     title_ = QString::fromStdString(file.filename().string());
     txtImpFilename->setText(title_);
     txtImpFilename->setVisible(true);
-    rememberExchangeFolder(ctx_.dialogs, file);
+    rememberExchangeFolder(ctx_.settings, file);
     Answer answer = Answer::Retry;
     if (!checkImportFileReadable(file, ctx_.dialogs, answer)) {
         afterError(answer == Answer::Cancel);

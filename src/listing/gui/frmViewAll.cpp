@@ -334,9 +334,10 @@ void frmViewAll::printLabels(PrintMode mode) {
         state_.labelStyle.bold, state_.labelStyle.italic, mode,
         state_.contactTitle,    state_.homeCountry,       state_.mailReady};
     // The composer's sheet, from its part-used position the user confirms.
-    request.stock = chosenStock(state_.dialogs, kLabelsStockKind, defaultLabelStock());
+    request.stock = chosenStock(state_.settings, kLabelsStockKind, defaultLabelStock());
     request.askedPosition = &state_.resultLabelPosition;
-    const PrintOutcome outcome = printSearchResultLabels(request, state_.dialogs, state_.printer);
+    const PrintOutcome outcome =
+        printSearchResultLabels(request, state_.dialogs, state_.settings, state_.printer);
     if (outcome == PrintOutcome::Printed || outcome == PrintOutcome::Refused) {
         cmdViewAllClose->setFocus();
     }
@@ -468,7 +469,7 @@ void frmViewAll::printReport(PrintMode mode) {
                                 focusWidget() == txtViewAllHeader,
                                 state_.contactTitle,
                                 mode};
-    printContactReport(request, state_.dialogs, state_.printer);
+    printContactReport(request, state_.dialogs, state_.settings, state_.printer);
 }
 
 void frmViewAll::mnuPrint_Click() { printReport(PrintMode::Print); }

@@ -167,16 +167,6 @@ bool QtDialogs::shellOpen(const std::string& target) {
     return QDesktopServices::openUrl(url);
 }
 
-void QtDialogs::saveSetting(const std::string& application, const std::string& section,
-                            const std::string& key, const std::string& value) {
-    settings_.saveSetting(application, section, key, value);
-}
-
-std::string QtDialogs::getSetting(const std::string& application, const std::string& section,
-                                  const std::string& key) {
-    return settings_.getSetting(application, section, key);
-}
-
 void QtDialogs::setBusy(bool busy) {
     if (busy) {
         QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -23,7 +23,7 @@ using testing::printedRows;
 
 class DetailSheetPrint : public ::testing::Test {
 protected:
-    DetailSheetPrint() : ctx(dialogs, printer, clock, ".") {
+    DetailSheetPrint() : ctx(dialogs, dialogs, printer, clock, ".") {
         values.first = "Ann";
         values.last = "Lee";
     }
