@@ -23,13 +23,6 @@ public:
         return answer;
     }
     void beep() override {}
-    varnel::FileDialogResult openFileDialog(const varnel::FileDialogRequest&) override {
-        return {};
-    }
-    std::string clipboardText() override { return {}; }
-    void setClipboardText(const std::string&) override {}
-    bool shellOpen(const std::string&) override { return false; }
-    void setBusy(bool) override {}
 
     std::string answer;
     long boxes = 0;

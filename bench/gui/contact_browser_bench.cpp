@@ -56,7 +56,8 @@ std::filesystem::path contactFile(int n) {
 
 struct Browser {
     explicit Browser(int n)
-        : state(dialogs, dialogs, printer, clock, contactFile(n).parent_path()) {
+        : state(dialogs, dialogs, dialogs, dialogs, dialogs, dialogs, printer, clock,
+                contactFile(n).parent_path()) {
         state.contactFile.open(contactFile(n));
         window = std::make_unique<frmEdDelViewContact>(state, host);
         window->Form_Load();

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "ports/busy_indicator.h"
 #include "ports/dialogs.h"
 #include "store/contact_file.h"
 
@@ -53,7 +54,8 @@ using ExportTarget = std::function<std::filesystem::path(const std::filesystem::
 // The closing message names the file's full path.
 ExportResult exportContacts(const ContactFile& file, const std::filesystem::path& contactPath,
                             const std::filesystem::path& programFolder, ExportFormat format,
-                            Dialogs& dialogs, ExportEncoding encoding = ExportEncoding::Windows1252,
+                            Dialogs& dialogs, BusyIndicator& busy,
+                            ExportEncoding encoding = ExportEncoding::Windows1252,
                             const ExportTarget& chooseTarget = {});
 
 }  // namespace varnel

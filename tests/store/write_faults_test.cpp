@@ -86,7 +86,7 @@ int exportAs(const fs::path& dir, ExportFormat format) {
     ScriptedDialogs dialogs;
     ContactFile file;
     file.open(dir / kContacts);
-    exportContacts(file, dir / kContacts, dir, format, dialogs);
+    exportContacts(file, dir / kContacts, dir, format, dialogs, dialogs);
     return boxedError(dialogs);
 }
 
@@ -114,7 +114,7 @@ const std::vector<WritePath>& writePaths() {
              ScriptedDialogs dialogs;
              ContactFile file;
              file.open(dir / kContacts);
-             importContactsFile(file, dir / "in.csv", true, dialogs);
+             importContactsFile(file, dir / "in.csv", true, dialogs, dialogs);
              return boxedError(dialogs);
          }},
         {"CSV export", "VRNC_Family.csv", false,

@@ -120,7 +120,7 @@ void frmVarnel::buildMenus() {
     mnuFileExit->setShortcuts(QKeySequence::Quit);
 
     const EditMenu edit =
-        addEditMenu(*this, ctx_.dialogs, {"mnuVREdit", "mnuCut", "mnuCopy", "mnuPaste"});
+        addEditMenu(*this, ctx_.clipboard, {"mnuVREdit", "mnuCut", "mnuCopy", "mnuPaste"});
     mnuVREdit = edit.menu;
     mnuCut = edit.cut;
     mnuCopy = edit.copy;

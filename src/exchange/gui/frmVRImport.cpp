@@ -21,7 +21,7 @@ frmVRImport::frmVRImport(AppState& state, WindowHost& host, QWidget* parent)
 
     mnuITFile = addNamedMenu(*this, "mnuITFile", "&File");
     mnuITFileExit = addMenuItem(mnuITFile, "mnuITFileExit", "Exit");
-    addEditMenu(*this, ctx_.dialogs,
+    addEditMenu(*this, ctx_.clipboard,
                 {"mnuITEdit", "mnuITEditCut", "mnuITEditCopy", "mnuITEditPaste"});
     addHelpMenu(*this, host_, {"mnuITHelp", "mnuITHelpUM", "mnuITHelpAbout"});
 
@@ -81,7 +81,7 @@ void frmVRImport::cmdCsvOpen_Click() {
         "CSV Files (*.CSV);;vCard Files (*.VCF);;Text Files (*.TXT);;All Files (*.*)";
     request.filterPattern = "*.CSV";
     request.mustExist = true;
-    FileDialogResult chosen = ctx_.dialogs.openFileDialog(request);
+    FileDialogResult chosen = ctx_.fileChooser.openFileDialog(request);
     if (chosen.path.empty()) return;
     choose(chosen.path);
 }
@@ -125,8 +125,9 @@ void frmVRImport::cmdStartImport_Click() {
                                 Icon::Information, Buttons::Ok);
         return;
     }
-    ImportResult result = importContactsFile(ctx_.contactFile, path_.toStdString(),
-                                             ctx_.remindersOn, ctx_.dialogs, ctx_.homeCountry);
+    ImportResult result =
+        importContactsFile(ctx_.contactFile, path_.toStdString(), ctx_.remindersOn, ctx_.dialogs,
+                           ctx_.busy, ctx_.homeCountry);
     switch (result.outcome) {
         case ImportResult::Completed:
         case ImportResult::NotCompatible:

@@ -7,7 +7,7 @@
 
 namespace varnel {
 
-// The platform's boxes, file dialog, clipboard and shell.
+// The platform's boxes.
 class QtDialogs : public Dialogs {
 public:
     Answer messageBox(const std::string& title, const std::string& text, Icon icon,
@@ -21,12 +21,6 @@ public:
     std::string pickLabelPositions(const std::string& title, const std::string& prompt,
                                    const std::string& preset, const SheetPicture& sheet) override;
     void beep() override;
-    FileDialogResult openFileDialog(const FileDialogRequest& request) override;
-    FileDialogResult saveFileDialog(const FileDialogRequest& request) override;
-    std::string clipboardText() override;
-    void setClipboardText(const std::string& text) override;
-    bool shellOpen(const std::string& target) override;
-    void setBusy(bool busy) override;
 
 private:
     QWidget* parent() const;
