@@ -23,18 +23,6 @@ public:
         return answer;
     }
     void beep() override {}
-    varnel::FileDialogResult openFileDialog(const varnel::FileDialogRequest&) override {
-        return {};
-    }
-    std::string clipboardText() override { return {}; }
-    void setClipboardText(const std::string&) override {}
-    bool shellOpen(const std::string&) override { return false; }
-    void saveSetting(const std::string&, const std::string&, const std::string&,
-                     const std::string&) override {}
-    std::string getSetting(const std::string&, const std::string&, const std::string&) override {
-        return {};
-    }
-    void setBusy(bool) override {}
 
     std::string answer;
     long boxes = 0;

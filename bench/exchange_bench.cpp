@@ -16,7 +16,7 @@
 namespace {
 
 // Answers every box with its first button and shows nothing.
-class SilentDialogs : public varnel::Dialogs {
+class SilentDialogs : public varnel::Dialogs, public varnel::BusyIndicator {
 public:
     varnel::Answer messageBox(const std::string&, const std::string&, varnel::Icon,
                               varnel::Buttons) override {
@@ -26,17 +26,6 @@ public:
         return {};
     }
     void beep() override {}
-    varnel::FileDialogResult openFileDialog(const varnel::FileDialogRequest&) override {
-        return {};
-    }
-    std::string clipboardText() override { return {}; }
-    void setClipboardText(const std::string&) override {}
-    bool shellOpen(const std::string&) override { return true; }
-    void saveSetting(const std::string&, const std::string&, const std::string&,
-                     const std::string&) override {}
-    std::string getSetting(const std::string&, const std::string&, const std::string&) override {
-        return {};
-    }
     void setBusy(bool) override {}
 };
 
@@ -177,7 +166,7 @@ void importInto100k(benchmark::State& state, const char* folderName,
         varnel::ContactFile file;
         file.open(path);
         state.ResumeTiming();
-        auto result = varnel::importContactsFile(file, source, true, dialogs);
+        auto result = varnel::importContactsFile(file, source, true, dialogs, dialogs);
         benchmark::DoNotOptimize(result);
         state.counters["appended"] = result.appended;
     }
@@ -215,7 +204,8 @@ void BM_Export100k(benchmark::State& state) {
     const auto format = static_cast<varnel::ExportFormat>(state.range(0));
     const auto encoding = static_cast<varnel::ExportEncoding>(state.range(1));
     for (auto _ : state) {
-        auto result = varnel::exportContacts(file, path, folder, format, dialogs, encoding);
+        auto result =
+            varnel::exportContacts(file, path, folder, format, dialogs, dialogs, encoding);
         benchmark::DoNotOptimize(result);
     }
     file.close();

@@ -55,7 +55,9 @@ std::filesystem::path contactFile(int n) {
 }
 
 struct Browser {
-    explicit Browser(int n) : state(dialogs, printer, clock, contactFile(n).parent_path()) {
+    explicit Browser(int n)
+        : state(dialogs, dialogs, dialogs, dialogs, dialogs, dialogs, printer, clock,
+                contactFile(n).parent_path()) {
         state.contactFile.open(contactFile(n));
         window = std::make_unique<frmEdDelViewContact>(state, host);
         window->Form_Load();

@@ -25,7 +25,8 @@ void BM_ListWindowGetReportAll(benchmark::State& state) {
     varnel::testing::ScriptedPrinter printer;
     varnel::testing::FixedClock clock;
     varnel::testing::ScriptedWindowHost host;
-    varnel::AppState app(dialogs, printer, clock, folder);
+    varnel::AppState app(dialogs, dialogs, dialogs, dialogs, dialogs, dialogs, printer, clock,
+                         folder);
     app.contactFile.open(path);
     {
         varnel::frmViewAll* window = varnel::frmViewAll::open(app, host);

@@ -50,7 +50,7 @@ bool openChosenContactFile(AppState& state, FileCommand command) {
     request.initialFolder = state.programFolder.string();
     request.filterDescription = "Data Files (*.DAT)";
     request.filterPattern = "*.DAT";
-    FileDialogResult chosen = state.dialogs.openFileDialog(request);
+    FileDialogResult chosen = state.fileChooser.openFileDialog(request);
     return openGivenFile(state, command, chosen, previous, hadFile);
 }
 

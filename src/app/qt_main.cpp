@@ -12,7 +12,12 @@
 #include "app/gui/frmVarnel.h"
 #include "app/gui/program_folder.h"
 #include "ports/app_state.h"
+#include "ports/gui/qt_busy_indicator.h"
+#include "ports/gui/qt_clipboard.h"
 #include "ports/gui/qt_dialogs.h"
+#include "ports/gui/qt_file_chooser.h"
+#include "ports/gui/qt_settings.h"
+#include "ports/gui/qt_shell.h"
 #include "printing/gui/qt_printer.h"
 #include "text/codepage.h"
 
@@ -66,12 +71,18 @@ int main(int argc, char** argv) {
     QApplication::setStyle("Fusion");
 
     varnel::QtDialogs dialogs;
+    varnel::QtFileChooser fileChooser;
+    varnel::QtClipboard clipboard;
+    varnel::QtShell shell;
+    varnel::QtBusyIndicator busy;
+    varnel::QtSettings settings;
     varnel::QtPrinter printer;
     varnel::SystemClock clock;
     const std::filesystem::path folder = varnel::programFolder();
     if (const std::string moved = varnel::adoptBuildFolderFiles(folder); !moved.empty())
         dialogs.message("Varnel", varnel::utf8ToCp1252(moved), varnel::Icon::Information);
-    varnel::AppState context(dialogs, printer, clock, folder);
+    varnel::AppState context(dialogs, fileChooser, clipboard, shell, busy, settings, printer, clock,
+                             folder);
 
     varnel::frmVarnel window(context);
     window.Form_Load();

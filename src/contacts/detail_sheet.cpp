@@ -117,12 +117,12 @@ Document detailSelectionDocument(const std::string& selectedText) {
 }
 
 PrintOutcome printDetailSheet(const DetailSheetRequest& request, Dialogs& dialogs,
-                              Printer& printer) {
+                              Settings& settings, Printer& printer) {
     try {
         const std::string title = documentTitle("Contact detail sheet", request.fileTitle);
         Document sheet = detailSheetDocument(request.values, request.dateText, request.homeCountry);
         sheet.title = title;
-        if (request.mode == PrintMode::Preview && !previewAccepted(sheet, dialogs, printer))
+        if (request.mode == PrintMode::Preview && !previewAccepted(sheet, settings, printer))
             return PrintOutcome::Cancelled;
         const PrintDialogResult chosen = printer.showPrintDialog(
             PrintDialogOptions{.printToFileDisabled = false, .selectionOffered = true});
@@ -131,11 +131,11 @@ PrintOutcome printDetailSheet(const DetailSheetRequest& request, Dialogs& dialog
             if (!request.focusOnTextBox) return PrintOutcome::Refused;
             Document selection = detailSelectionDocument(request.selectedText);
             selection.title = title;
-            submitCalibrated(std::move(selection), dialogs, printer);
+            submitCalibrated(std::move(selection), settings, printer);
             return PrintOutcome::Printed;
         }
         for (int copy = 0; copy < copiesOf(chosen); ++copy)
-            submitCalibrated(sheet, dialogs, printer);
+            submitCalibrated(sheet, settings, printer);
         return PrintOutcome::Printed;
     } catch (const RunError&) {
         return printerProblem(dialogs, printer, kDetailPrinterErrorTitle);

@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "ports/dialogs.h"
+#include "ports/printer.h"
+#include "ports/settings.h"
 #include "printing/print_flow.h"
 #include "printing/print_outcome.h"
 #include "printing/text_page.h"
@@ -41,6 +44,6 @@ struct DetailSheetRequest {
 };
 
 PrintOutcome printDetailSheet(const DetailSheetRequest& request, Dialogs& dialogs,
-                              Printer& printer);
+                              Settings& settings, Printer& printer);
 
 }  // namespace varnel

@@ -185,16 +185,16 @@ void writeExportFile(const std::filesystem::path& path, const std::string& bytes
 
 ExportResult exportContacts(const ContactFile& file, const std::filesystem::path& contactPath,
                             const std::filesystem::path& programFolder, ExportFormat format,
-                            Dialogs& dialogs, ExportEncoding encoding,
+                            Dialogs& dialogs, BusyIndicator& busy, ExportEncoding encoding,
                             const ExportTarget& chooseTarget) {
     ExportResult result;
     try {
         const std::int32_t n = file.recordCount();
-        dialogs.setBusy(true);
+        busy.setBusy(true);
         const std::string base = exportBaseName(contactPath);
         result.path = exportFilePath(format, programFolder, base);
         if (n == 0) {
-            dialogs.setBusy(false);
+            busy.setBusy(false);
             dialogs.messageBox("Export file not created",
                                "Export file could not be created.  There were no contacts on file.",
                                Icon::Information, Buttons::Ok);
@@ -203,16 +203,16 @@ ExportResult exportContacts(const ContactFile& file, const std::filesystem::path
         }
 
         if (chooseTarget) {
-            dialogs.setBusy(false);
+            busy.setBusy(false);
             result.path = chooseTarget(result.path);
             if (result.path.empty()) {
                 result.outcome = ExportResult::Cancelled;
                 return result;
             }
-            dialogs.setBusy(true);
+            busy.setBusy(true);
         }
         writeExportFile(result.path, exportFileText(file, n, format, encoding), contactPath);
-        dialogs.setBusy(false);
+        busy.setBusy(false);
         const bool inProgramFolder =
             result.path.parent_path().lexically_normal() == programFolder.lexically_normal();
 
@@ -229,7 +229,7 @@ ExportResult exportContacts(const ContactFile& file, const std::filesystem::path
         result.outcome = ExportResult::Created;
         return result;
     } catch (const RunError& e) {
-        dialogs.setBusy(false);
+        busy.setBusy(false);
         result.outcome = ExportResult::Failed;
         result.errorAnswer =
             dialogs.messageBox("Error", commonErrorText(e), Icon::Critical, Buttons::RetryCancel);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "ports/busy_indicator.h"
 #include "ports/dialogs.h"
 #include "store/contact_file.h"
 
@@ -55,6 +56,7 @@ using ExportTarget = std::function<std::filesystem::path(const std::filesystem::
                                           const std::filesystem::path& contactPath,
                                           const std::filesystem::path& programFolder,
                                           ExportFormat format, Dialogs& dialogs,
+                                          BusyIndicator& busy,
                                           ExportEncoding encoding = ExportEncoding::Windows1252,
                                           const ExportTarget& chooseTarget = {});
 

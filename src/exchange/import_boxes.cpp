@@ -44,12 +44,13 @@ bool checkImportFileReadable(const std::filesystem::path& source, Dialogs& dialo
 }
 
 ImportResult importContactsFile(ContactFile& file, const std::filesystem::path& source,
-                                bool remindersOn, Dialogs& dialogs, std::string_view homeCountry) {
+                                bool remindersOn, Dialogs& dialogs, BusyIndicator& busy,
+                                std::string_view homeCountry) {
     ImportResult result;
-    dialogs.setBusy(true);
+    busy.setBusy(true);
     try {
         const ImportReport report = importContacts(file, source, remindersOn, false, homeCountry);
-        dialogs.setBusy(false);
+        busy.setBusy(false);
         result.appended = report.imported;
         switch (report.outcome) {
             case ImportReport::NotCompatible:
@@ -79,7 +80,7 @@ ImportResult importContactsFile(ContactFile& file, const std::filesystem::path& 
         result.outcome = ImportResult::Completed;
         return result;
     } catch (const RunError& e) {
-        dialogs.setBusy(false);
+        busy.setBusy(false);
         result.outcome = ImportResult::Failed;
         result.errorAnswer = showError(e, dialogs);
         return result;

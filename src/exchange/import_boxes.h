@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "exchange/contact_import.h"
+#include "ports/busy_indicator.h"
 #include "ports/dialogs.h"
 #include "store/contact_file.h"
 
@@ -29,7 +30,7 @@ struct ImportResult {
 // `remindersOn` is the file's reminder setting, written into each record's
 // BdayReminder. Records appended before an error stay in the file.
 ImportResult importContactsFile(ContactFile& file, const std::filesystem::path& source,
-                                bool remindersOn, Dialogs& dialogs,
+                                bool remindersOn, Dialogs& dialogs, BusyIndicator& busy,
                                 std::string_view homeCountry = "US");
 
 // The details of the "Import completed" box; empty when all went in as read.

@@ -111,7 +111,8 @@ Document reportSelectionDocument(const std::vector<std::string>& texts) {
     return page.finish();
 }
 
-PrintOutcome printContactReport(const ReportRequest& request, Dialogs& dialogs, Printer& printer) {
+PrintOutcome printContactReport(const ReportRequest& request, Dialogs& dialogs, Settings& settings,
+                                Printer& printer) {
     try {
         std::vector<std::size_t> selected = request.selectedLines;
         std::sort(selected.begin(), selected.end());
@@ -123,7 +124,7 @@ PrintOutcome printContactReport(const ReportRequest& request, Dialogs& dialogs, 
             doc.title = documentTitle("Contact report", request.fileTitle);
             return doc;
         };
-        if (request.mode == PrintMode::Preview && !previewAccepted(report(), dialogs, printer))
+        if (request.mode == PrintMode::Preview && !previewAccepted(report(), settings, printer))
             return PrintOutcome::Cancelled;
 
         const int pages = reportPageEstimate(request.list.size());
@@ -147,12 +148,13 @@ PrintOutcome printContactReport(const ReportRequest& request, Dialogs& dialogs, 
             }
             Document doc = reportSelectionDocument(texts);
             doc.title = documentTitle("Contact report", request.fileTitle);
-            submitCalibrated(std::move(doc), dialogs, printer);
+            submitCalibrated(std::move(doc), settings, printer);
             return PrintOutcome::Printed;
         }
 
         const Document doc = report();
-        for (int copy = 0; copy < copiesOf(chosen); ++copy) submitCalibrated(doc, dialogs, printer);
+        for (int copy = 0; copy < copiesOf(chosen); ++copy)
+            submitCalibrated(doc, settings, printer);
         return PrintOutcome::Printed;
     } catch (const RunError&) {
         return printerProblem(dialogs, printer);

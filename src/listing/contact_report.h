@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "listing/contact_list.h"
+#include "ports/dialogs.h"
+#include "ports/printer.h"
+#include "ports/settings.h"
 #include "printing/print_flow.h"
 #include "printing/print_outcome.h"
 #include "printing/text_page.h"
@@ -43,6 +46,7 @@ struct ReportRequest {
     PrintMode mode = PrintMode::Print;
 };
 
-PrintOutcome printContactReport(const ReportRequest& request, Dialogs& dialogs, Printer& printer);
+PrintOutcome printContactReport(const ReportRequest& request, Dialogs& dialogs, Settings& settings,
+                                Printer& printer);
 
 }  // namespace varnel

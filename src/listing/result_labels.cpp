@@ -358,7 +358,7 @@ PrintJobResult resultLabelsJob(const std::vector<ResultLabel>& labels,
 }
 
 PrintOutcome printSearchResultLabels(const ResultLabelRequest& request, Dialogs& dialogs,
-                                     Printer& printer) {
+                                     Settings& settings, Printer& printer) {
     MarginShifts shifts;
     std::vector<ResultLabel> labels;
     if (readMarginShifts(request.programFolder, MarginKind::SearchResult, shifts) ||
@@ -371,11 +371,11 @@ PrintOutcome printSearchResultLabels(const ResultLabelRequest& request, Dialogs&
     }
     int start = request.start;
     if (request.askedPosition != nullptr)
-        start = runPositionPrompt(dialogs, request.stock, *request.askedPosition).start;
+        start = runPositionPrompt(dialogs, settings, request.stock, *request.askedPosition).start;
     // The labels are never empty here: the job is always made.
     const auto job = [&] {
         return std::get<PrintJob>(
-            resultLabelsJob(labels, request, start, shifts, printDeviceOf(printer, dialogs)));
+            resultLabelsJob(labels, request, start, shifts, printDeviceOf(printer, settings)));
     };
     if (request.mode == PrintMode::Preview && !printer.preview(job().document))
         return PrintOutcome::Cancelled;
@@ -390,11 +390,11 @@ PrintOutcome printSearchResultLabels(const ResultLabelRequest& request, Dialogs&
     if (!warningsAccepted(printed.warnings, dialogs)) return PrintOutcome::Cancelled;
     if (submitJob(printed, copiesOf(chosen), printer)) return printerProblem(dialogs, printer);
     if (printsOnSheet(printer)) {
-        rememberPrinted(dialogs, request.stock, printed.start, printed.count);
+        rememberPrinted(settings, request.stock, printed.start, printed.count);
         // The earlier choice is now where the sheet goes on.
         if (request.askedPosition != nullptr) {
             *request.askedPosition =
-                std::to_string(nextFreePosition(usedPositions(dialogs, request.stock)));
+                std::to_string(nextFreePosition(usedPositions(settings, request.stock)));
         }
     }
     return PrintOutcome::Printed;

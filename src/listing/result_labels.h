@@ -12,6 +12,7 @@
 #include "listing/contact_list.h"
 #include "ports/dialogs.h"
 #include "ports/printer.h"
+#include "ports/settings.h"
 #include "printing/label_stocks.h"
 #include "printing/margin_file.h"
 #include "printing/print_flow.h"
@@ -109,6 +110,6 @@ std::vector<ResultLabel> listedLabels(const ContactList& list, const ContactFile
 // record the file no longer has) are skipped. Lines cut to fit their label
 // are named before anything prints.
 PrintOutcome printSearchResultLabels(const ResultLabelRequest& request, Dialogs& dialogs,
-                                     Printer& printer);
+                                     Settings& settings, Printer& printer);
 
 }  // namespace varnel

@@ -9,9 +9,14 @@
 #include <optional>
 #include <string>
 
+#include "ports/busy_indicator.h"
+#include "ports/clipboard.h"
 #include "ports/clock.h"
 #include "ports/dialogs.h"
+#include "ports/file_chooser.h"
 #include "ports/printer.h"
+#include "ports/settings.h"
+#include "ports/shell.h"
 #include "store/contact_file.h"
 
 namespace varnel {
@@ -32,10 +37,24 @@ struct DeletedContact {
 };
 
 struct AppState {
-    AppState(Dialogs& d, Printer& p, Clock& c, std::filesystem::path folder)
-        : dialogs(d), printer(p), clock(c), programFolder(std::move(folder)) {}
+    AppState(Dialogs& d, FileChooser& fc, Clipboard& cb, Shell& sh, BusyIndicator& b, Settings& s,
+             Printer& p, Clock& c, std::filesystem::path folder)
+        : dialogs(d),
+          fileChooser(fc),
+          clipboard(cb),
+          shell(sh),
+          busy(b),
+          settings(s),
+          printer(p),
+          clock(c),
+          programFolder(std::move(folder)) {}
 
     Dialogs& dialogs;
+    FileChooser& fileChooser;
+    Clipboard& clipboard;
+    Shell& shell;
+    BusyIndicator& busy;
+    Settings& settings;
     Printer& printer;
     Clock& clock;
     std::filesystem::path programFolder;

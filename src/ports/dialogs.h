@@ -1,27 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the platform does for the program's dialogues. Every text passed in or
-// returned is Windows-1252; file paths are native.
+// The message and input boxes of the program's dialogues. Every text passed
+// in or returned is Windows-1252.
 #include <string>
 #include <vector>
 
 #include "ports/document.h"
-#include "ports/settings.h"
 
 namespace varnel {
 
 enum class Icon { None, Information, Exclamation, Warning, Critical, Question };
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
 enum class Answer { Ok, Cancel, Yes, No, Retry };
-
-struct FileDialogRequest {
-    std::string title;
-    std::string initialFolder;
-    std::string filterDescription;  // "Data Files (*.DAT)"
-    std::string filterPattern;      // "*.DAT"
-    bool mustExist = false;         // New accepts a name that does not exist yet
-    std::string suggestedName;      // Save As: the name offered in the initial folder
-};
 
 // A label sheet as the position prompt draws it: the paper, every label on
 // it and the positions an earlier run used, in points from the paper's corner.
@@ -33,14 +23,10 @@ struct SheetPicture {
     std::vector<bool> used;  // one per label
 };
 
-struct FileDialogResult {
-    std::string path;       // full path, empty on cancel
-    std::string fileTitle;  // file name without folder, empty on cancel
-};
-
-// The settings store is its own port; the window's dialogues reach it here too.
-class Dialogs : public Settings {
+class Dialogs {
 public:
+    virtual ~Dialogs() = default;
+
     virtual Answer messageBox(const std::string& title, const std::string& text, Icon icon,
                               Buttons buttons) = 0;
     // Cancel gives the empty text.
@@ -70,23 +56,6 @@ public:
         return inputBox(title, prompt, preset);
     }
     virtual void beep() = 0;
-    virtual FileDialogResult openFileDialog(const FileDialogRequest& request) = 0;
-    // Save As: a name for a new file, offered as the initial folder and the
-    // suggested name; replacing an existing file is asked there. Without its
-    // own dialog a platform takes the suggestion.
-    virtual FileDialogResult saveFileDialog(const FileDialogRequest& request) {
-        return {request.initialFolder + "/" + request.suggestedName, request.suggestedName};
-    }
-
-    virtual std::string clipboardText() = 0;
-    virtual void setClipboardText(const std::string& text) = 0;
-
-    // Opens a web address or a document with the system's default viewer.
-    virtual bool shellOpen(const std::string& target) = 0;
-
-    // A busy pointer while a long operation runs.
-    virtual void setBusy(bool busy) = 0;
-
     // Convenience for the most common box: OK button only.
     void message(const std::string& title, const std::string& text, Icon icon = Icon::None) {
         messageBox(title, text, icon, Buttons::Ok);

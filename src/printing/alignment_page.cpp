@@ -159,21 +159,22 @@ PrintJob alignmentJob(const LabelSheet& sheet, const MarginShifts& shifts,
     return job;
 }
 
-void printAlignmentPage(const LabelSheet& sheet, Dialogs& dialogs, Printer& printer,
-                        const std::filesystem::path& programFolder, PrintMode mode) {
+void printAlignmentPage(const LabelSheet& sheet, Dialogs& dialogs, Settings& settings,
+                        Printer& printer, const std::filesystem::path& programFolder,
+                        PrintMode mode) {
     MarginShifts shifts;
     if (readAlignmentShifts(sheet, programFolder, shifts)) {
         reportPrinterError(printer, dialogs);
         return;
     }
     if (mode == PrintMode::Preview &&
-        !printer.preview(alignmentJob(sheet, shifts, printDeviceOf(printer, dialogs)).document))
+        !printer.preview(alignmentJob(sheet, shifts, printDeviceOf(printer, settings)).document))
         return;
     PrintDialogOptions options;
     options.printToFileDisabled = true;
     const PrintDialogResult answer = printer.showPrintDialog(options);
     if (answer.cancelled) return;
-    const PrintJob job = alignmentJob(sheet, shifts, printDeviceOf(printer, dialogs));
+    const PrintJob job = alignmentJob(sheet, shifts, printDeviceOf(printer, settings));
     if (submitJob(job, answer.copies, printer)) reportPrinterError(printer, dialogs);
 }
 

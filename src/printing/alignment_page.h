@@ -11,6 +11,7 @@
 #include "ports/dialogs.h"
 #include "ports/document.h"
 #include "ports/printer.h"
+#include "ports/settings.h"
 #include "printing/label_stock.h"
 #include "printing/margin_file.h"
 #include "printing/print_flow.h"
@@ -37,8 +38,8 @@ PrintJob alignmentJob(const LabelSheet& sheet, const MarginShifts& shifts,
 
 // The menu command: the print dialog, then the page. Printing failures show
 // the "Printer error" box.
-void printAlignmentPage(const LabelSheet& sheet, Dialogs& dialogs, Printer& printer,
-                        const std::filesystem::path& programFolder,
+void printAlignmentPage(const LabelSheet& sheet, Dialogs& dialogs, Settings& settings,
+                        Printer& printer, const std::filesystem::path& programFolder,
                         PrintMode mode = PrintMode::Print);
 
 }  // namespace varnel

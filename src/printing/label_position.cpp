@@ -156,9 +156,9 @@ std::optional<PrintRefusal> setLabelPosition(ComposerModel& model, const std::st
     return std::nullopt;
 }
 
-void labelPositionPrompt(ComposerModel& model, Dialogs& dialogs) {
+void labelPositionPrompt(ComposerModel& model, Dialogs& dialogs, Settings& settings) {
     const int count = model.stock.count();
-    const std::vector<bool> used = usedPositions(dialogs, model.stock);
+    const std::vector<bool> used = usedPositions(settings, model.stock);
     const SheetPicture picture = sheetPicture(model.stock, used);
     for (;;) {
         const std::string offered = offeredPosition(model.previousPosition, used);
@@ -180,9 +180,10 @@ void labelPositionPrompt(ComposerModel& model, Dialogs& dialogs) {
     }
 }
 
-LabelRun runPositionPrompt(Dialogs& dialogs, const SheetStock& stock, std::string& previous) {
+LabelRun runPositionPrompt(Dialogs& dialogs, Settings& settings, const SheetStock& stock,
+                           std::string& previous) {
     const int count = stock.count();
-    const std::vector<bool> used = usedPositions(dialogs, stock);
+    const std::vector<bool> used = usedPositions(settings, stock);
     const SheetPicture picture = sheetPicture(stock, used);
     for (;;) {
         std::string e = cleanPositionEntry(dialogs.pickLabelPositions(

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ports/dialogs.h"
+#include "ports/settings.h"
 #include "printing/composer.h"
 #include "printing/label_stocks.h"
 #include "printing/print_outcome.h"
@@ -18,7 +19,7 @@ namespace varnel {
 // Cancel) deselects both media options and restores the origin 2/3. The
 // last accepted entry is offered; Cancel or an empty answer keeps it.
 // The main window calls it at the end of the "Label stock" click.
-void labelPositionPrompt(ComposerModel& model, Dialogs& dialogs);
+void labelPositionPrompt(ComposerModel& model, Dialogs& dialogs, Settings& settings);
 
 // One entry of the prompt as the composer takes it: the label position, its
 // run and the origin set, or the box the prompt refuses it with (the model
@@ -33,7 +34,8 @@ void labelPositionPrompt(ComposerModel& model, Dialogs& dialogs);
 // earlier choice: `previous`, or label 1 when there is none. An accepted
 // entry becomes `previous`. A single position leaves the run's `end` 0: the
 // run goes on as far as it needs.
-LabelRun runPositionPrompt(Dialogs& dialogs, const SheetStock& stock, std::string& previous);
+LabelRun runPositionPrompt(Dialogs& dialogs, Settings& settings, const SheetStock& stock,
+                           std::string& previous);
 
 // What the prompt offers: `previous` when it names positions still free on
 // the sheet in the printer, else the first position after the used ones.

@@ -403,7 +403,7 @@ std::string figuresText(const SheetStock& s) {
     return out.str();
 }
 
-std::optional<SheetStock> askNewStock(Dialogs& dialogs) {
+std::optional<SheetStock> askNewStock(Dialogs& dialogs, Settings& settings) {
     constexpr const char* kTitle = "New Label Stock";
     const std::string name = std::string(
         trimmed(dialogs.inputBox(kTitle, "Name the label sheet (as its box names it):", "")));
@@ -434,7 +434,7 @@ std::optional<SheetStock> askNewStock(Dialogs& dialogs) {
         if (trimmed(figures).empty()) return std::nullopt;
         std::string error;
         if (auto stock = stockFromFigures(name, paper, figures, error)) {
-            saveUserStock(dialogs, *stock);
+            saveUserStock(settings, *stock);
             return stock;
         }
         dialogs.beep();

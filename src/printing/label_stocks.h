@@ -9,6 +9,7 @@
 
 #include "ports/dialogs.h"
 #include "ports/document.h"
+#include "ports/settings.h"
 #include "printing/label_stock.h"
 #include "printing/page_geometry.h"
 
@@ -75,7 +76,7 @@ std::string figuresText(const SheetStock& stock);
 // Margins > "New Label Stock...": the name, the paper and the figures asked
 // for in turn, refused figures explained and asked again; the stock is kept.
 // Nothing after Cancel.
-std::optional<SheetStock> askNewStock(Dialogs& dialogs);
+std::optional<SheetStock> askNewStock(Dialogs& dialogs, Settings& settings);
 
 // The stock the settings store names for a kind of run ("Labels", "Return
 // labels"), or `fallback` when it names none that exists.

@@ -138,7 +138,7 @@ PrintJobResult composerJob(const ComposerModel& model, const ComposerShifts& shi
     return job;
 }
 
-void printComposer(ComposerModel& model, Dialogs& dialogs, Printer& printer,
+void printComposer(ComposerModel& model, Dialogs& dialogs, Settings& settings, Printer& printer,
                    const std::filesystem::path& programFolder, PrintMode mode,
                    std::string_view fileTitle) {
     ComposerShifts shifts;
@@ -152,15 +152,15 @@ void printComposer(ComposerModel& model, Dialogs& dialogs, Printer& printer,
     }
     if (model.media == Media::Label && model.labelPosition.empty()) {
         // No position chosen yet: ask for it rather than print somewhere.
-        labelPositionPrompt(model, dialogs);
+        labelPositionPrompt(model, dialogs, settings);
         if (model.media != Media::Label || model.labelPosition.empty()) return;
     }
     const bool labelMode = model.media == Media::Label;
     std::array<std::string, 3> returnLines;
-    if (!labelMode && model.envelopeReturnAddress) returnLines = savedReturnLines(dialogs);
+    if (!labelMode && model.envelopeReturnAddress) returnLines = savedReturnLines(settings);
     // The composer itself keeps its choices; what is printed is made from it.
     const auto job = [&]() {
-        return composerJob(model, shifts, returnLines, printDeviceOf(printer, dialogs), fileTitle);
+        return composerJob(model, shifts, returnLines, printDeviceOf(printer, settings), fileTitle);
     };
     // Refused before the dialog, and shown as the printer will print it.
     const PrintJobResult first = job();
@@ -186,7 +186,7 @@ void printComposer(ComposerModel& model, Dialogs& dialogs, Printer& printer,
         return;
     }
     if (labelMode && printsOnSheet(printer))
-        rememberPrinted(dialogs, model.stock, printed->start, printed->count);
+        rememberPrinted(settings, model.stock, printed->start, printed->count);
 }
 
 }  // namespace varnel

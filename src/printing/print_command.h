@@ -11,6 +11,7 @@
 #include "ports/dialogs.h"
 #include "ports/document.h"
 #include "ports/printer.h"
+#include "ports/settings.h"
 #include "printing/composer.h"
 #include "printing/margin_file.h"
 #include "printing/print_flow.h"
@@ -42,7 +43,7 @@ std::optional<PrintRefusal> composerRefusal(const ComposerModel& model);
 // printing failure aborts the document and shows "Printer error". Lines cut
 // to fit their label are named before anything prints. `fileTitle` (the open
 // contact file) goes into the document's title.
-void printComposer(ComposerModel& model, Dialogs& dialogs, Printer& printer,
+void printComposer(ComposerModel& model, Dialogs& dialogs, Settings& settings, Printer& printer,
                    const std::filesystem::path& programFolder, PrintMode mode = PrintMode::Print,
                    std::string_view fileTitle = {});
 

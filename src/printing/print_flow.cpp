@@ -227,8 +227,8 @@ void saveCalibration(Settings& settings, const std::string& printer, const Calib
                          std::to_string(c.right) + " " + std::to_string(c.down));
 }
 
-void calibratePrinter(Dialogs& dialogs, const std::string& printer) {
-    const Calibration now = readCalibration(dialogs, printer);
+void calibratePrinter(Dialogs& dialogs, Settings& settings, const std::string& printer) {
+    const Calibration now = readCalibration(settings, printer);
     const std::string intro = "Printer: " + printer + "\r\n\r\n";
     const auto right = askOffset(
         dialogs,
@@ -244,7 +244,7 @@ void calibratePrinter(Dialogs& dialogs, const std::string& printer) {
                       "(negative moves up)",
                   now.down);
     if (!down) return;
-    saveCalibration(dialogs, printer, {*right, *down});
+    saveCalibration(settings, printer, {*right, *down});
     dialogs.message(kCalibrationTitle,
                     "Saved for " + printer + ": " + std::to_string(*right) + "/100 in right, " +
                         std::to_string(*down) + "/100 in down.",
@@ -275,12 +275,12 @@ bool cutLinesAccepted(const Document& document, Dialogs& dialogs) {
     return warningsAccepted(warnings, dialogs);
 }
 
-bool previewAccepted(Document document, Dialogs& dialogs, Printer& printer) {
-    return printer.preview(calibrated(std::move(document), dialogs, printer.deviceName()));
+bool previewAccepted(Document document, Settings& settings, Printer& printer) {
+    return printer.preview(calibrated(std::move(document), settings, printer.deviceName()));
 }
 
-void submitCalibrated(Document document, Dialogs& dialogs, Printer& printer) {
-    printer.submit(calibrated(std::move(document), dialogs, printer.deviceName()));
+void submitCalibrated(Document document, Settings& settings, Printer& printer) {
+    printer.submit(calibrated(std::move(document), settings, printer.deviceName()));
 }
 
 }  // namespace varnel

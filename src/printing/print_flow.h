@@ -12,6 +12,7 @@
 #include "ports/dialogs.h"
 #include "ports/document.h"
 #include "ports/printer.h"
+#include "ports/settings.h"
 #include "printing/print_outcome.h"
 #include "text/problem.h"
 
@@ -38,7 +39,7 @@ void saveCalibration(Settings& settings, const std::string& printer,
 
 // Margins > "Printer Calibration...": two input boxes preset with the current
 // values for `printer`; Cancel in either keeps what was saved.
-void calibratePrinter(Dialogs& dialogs, const std::string& printer);
+void calibratePrinter(Dialogs& dialogs, Settings& settings, const std::string& printer);
 
 // `document` moved by the calibration of `printer`.
 Document calibrated(Document document, Settings& settings, const std::string& printer);
@@ -85,10 +86,10 @@ std::vector<std::string> textsOutside(const Document& document, const RectPt& pr
 
 // Shows the document as the current printer will print it; true when the
 // user chose Print there.
-bool previewAccepted(Document document, Dialogs& dialogs, Printer& printer);
+bool previewAccepted(Document document, Settings& settings, Printer& printer);
 
 // Sends one copy, calibrated for the current printer.
-void submitCalibrated(Document document, Dialogs& dialogs, Printer& printer);
+void submitCalibrated(Document document, Settings& settings, Printer& printer);
 
 // Sends `copies` copies of the job's document; the print system's refusal
 // is the problem returned, the copies after it unsent.

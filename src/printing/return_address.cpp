@@ -172,10 +172,10 @@ PrintJobResult returnLabelsJob(const ComposerModel& model, const SheetStock& sto
     return job;
 }
 
-void printReturnAddressLabels(ComposerModel& model, Dialogs& dialogs, Printer& printer,
-                              const std::filesystem::path& programFolder, PrintMode mode,
-                              std::string_view fileTitle, int start, const SheetStock& stock,
-                              std::string* askedPosition) {
+void printReturnAddressLabels(ComposerModel& model, Dialogs& dialogs, Settings& settings,
+                              Printer& printer, const std::filesystem::path& programFolder,
+                              PrintMode mode, std::string_view fileTitle, int start,
+                              const SheetStock& stock, std::string* askedPosition) {
     const bool classic = stock.name == defaultReturnStock().name;
     MarginShifts shifts;
     if (readMarginShifts(programFolder, MarginKind::ReturnAddress, shifts)) {
@@ -184,7 +184,7 @@ void printReturnAddressLabels(ComposerModel& model, Dialogs& dialogs, Printer& p
     }
     int end = 0;  // the last label of the page; 0: the sheet's last
     const auto job = [&] {
-        return returnLabelsJob(model, stock, shifts, start, end, printDeviceOf(printer, dialogs),
+        return returnLabelsJob(model, stock, shifts, start, end, printDeviceOf(printer, settings),
                                fileTitle);
     };
     bool firstPage = true;
@@ -214,7 +214,7 @@ void printReturnAddressLabels(ComposerModel& model, Dialogs& dialogs, Printer& p
 
         // The first page may go on a part-used sheet; another page is a fresh one.
         if (askedPosition != nullptr && firstPage) {
-            const LabelRun run = runPositionPrompt(dialogs, stock, *askedPosition);
+            const LabelRun run = runPositionPrompt(dialogs, settings, stock, *askedPosition);
             start = run.start;
             end = run.end;
         }
@@ -235,12 +235,12 @@ void printReturnAddressLabels(ComposerModel& model, Dialogs& dialogs, Printer& p
             return;
         }
         // Kept for the return address of envelopes.
-        if (answer.copies >= 1) saveReturnLines(dialogs, model);
+        if (answer.copies >= 1) saveReturnLines(settings, model);
         if (answer.copies >= 1 && printsOnSheet(printer)) {
-            rememberPrinted(dialogs, stock, printed.start, printed.count);
+            rememberPrinted(settings, stock, printed.start, printed.count);
             // The earlier choice is now where the sheet goes on.
             if (askedPosition != nullptr)
-                *askedPosition = std::to_string(nextFreePosition(usedPositions(dialogs, stock)));
+                *askedPosition = std::to_string(nextFreePosition(usedPositions(settings, stock)));
         }
         // Another page is a fresh sheet.
         start = 1;

@@ -11,6 +11,7 @@
 #include "ports/dialogs.h"
 #include "ports/document.h"
 #include "ports/printer.h"
+#include "ports/settings.h"
 #include "printing/composer.h"
 #include "printing/label_stocks.h"
 #include "printing/margin_file.h"
@@ -23,8 +24,8 @@ namespace varnel {
 // "print another page" loop and the switch into and out of return-address mode.
 // With `askedPosition` the first page's labels are asked for, that entry
 // offered: one position prints from there to the sheet's end, a range that range.
-void printReturnAddressLabels(ComposerModel& model, Dialogs& dialogs, Printer& printer,
-                              const std::filesystem::path& programFolder,
+void printReturnAddressLabels(ComposerModel& model, Dialogs& dialogs, Settings& settings,
+                              Printer& printer, const std::filesystem::path& programFolder,
                               PrintMode mode = PrintMode::Print, std::string_view fileTitle = {},
                               int start = 1, const SheetStock& stock = defaultReturnStock(),
                               std::string* askedPosition = nullptr);

@@ -14,21 +14,21 @@ EditMenuState editMenuState(const EditTarget* focused) {
     return state;
 }
 
-void editCopy(EditTarget* focused, Dialogs& dialogs) {
+void editCopy(EditTarget* focused, Clipboard& clipboard) {
     if (!focused || !focused->isTextBox()) return;
-    dialogs.setClipboardText("");
-    dialogs.setClipboardText(focused->selectedText());
+    clipboard.setClipboardText("");
+    clipboard.setClipboardText(focused->selectedText());
 }
 
-void editCut(EditTarget* focused, Dialogs& dialogs) {
+void editCut(EditTarget* focused, Clipboard& clipboard) {
     if (!focused || !focused->isTextBox()) return;
-    editCopy(focused, dialogs);
+    editCopy(focused, clipboard);
     focused->replaceSelection("");
 }
 
-void editPaste(EditTarget* focused, Dialogs& dialogs) {
+void editPaste(EditTarget* focused, Clipboard& clipboard) {
     if (!focused || !focused->isTextBox()) return;
-    focused->replaceSelection(dialogs.clipboardText());
+    focused->replaceSelection(clipboard.clipboardText());
 }
 
 TextBoxTarget::TextBoxTarget(std::string text, std::size_t selStart, std::size_t selLength)

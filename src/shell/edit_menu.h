@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-#include "ports/dialogs.h"
+#include "ports/clipboard.h"
 
 namespace varnel {
 
@@ -30,9 +30,9 @@ EditMenuState editMenuState(const EditTarget* focused);
 
 // A control that is not a text box (a button, a list) has no selection to
 // take or replace: the commands leave it and the clipboard alone.
-void editCopy(EditTarget* focused, Dialogs& dialogs);
-void editCut(EditTarget* focused, Dialogs& dialogs);
-void editPaste(EditTarget* focused, Dialogs& dialogs);
+void editCopy(EditTarget* focused, Clipboard& clipboard);
+void editCut(EditTarget* focused, Clipboard& clipboard);
+void editPaste(EditTarget* focused, Clipboard& clipboard);
 
 // A text box held as plain text with a selection, in bytes.
 class TextBoxTarget : public EditTarget {

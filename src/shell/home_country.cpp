@@ -33,7 +33,7 @@ void askHomeCountry(AppState& state) {
         return;
     }
     state.homeCountry = code;
-    state.dialogs.saveSetting(kApplication, kSection, kKey, code);
+    state.settings.saveSetting(kApplication, kSection, kKey, code);
 }
 
 }  // namespace varnel

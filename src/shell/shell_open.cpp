@@ -22,22 +22,26 @@ std::string webPageNotOpenedText(std::string_view address) {
            "\r\nType it into your web browser.";
 }
 
-bool openDocument(Dialogs& dialogs, const std::filesystem::path& document) {
-    if (dialogs.shellOpen(document.string())) return true;
+bool openDocument(Dialogs& dialogs, Shell& shell, const std::filesystem::path& document) {
+    if (shell.shellOpen(document.string())) return true;
     dialogs.messageBox(kDocumentNotOpenedTitle, documentNotOpenedText(document), Icon::Exclamation,
                        Buttons::Ok);
     return false;
 }
 
-bool openWebAddress(Dialogs& dialogs, std::string_view address) {
-    if (dialogs.shellOpen(std::string(address))) return true;
+bool openWebAddress(Dialogs& dialogs, Shell& shell, std::string_view address) {
+    if (shell.shellOpen(std::string(address))) return true;
     dialogs.messageBox(kWebPageNotOpenedTitle, webPageNotOpenedText(address), Icon::Exclamation,
                        Buttons::Ok);
     return false;
 }
 
-bool openZipLookup(Dialogs& dialogs) { return openWebAddress(dialogs, kZipLookupAddress); }
+bool openZipLookup(Dialogs& dialogs, Shell& shell) {
+    return openWebAddress(dialogs, shell, kZipLookupAddress);
+}
 
-bool openPeopleSearch(Dialogs& dialogs) { return openWebAddress(dialogs, kPeopleSearchAddress); }
+bool openPeopleSearch(Dialogs& dialogs, Shell& shell) {
+    return openWebAddress(dialogs, shell, kPeopleSearchAddress);
+}
 
 }  // namespace varnel

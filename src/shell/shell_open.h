@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "ports/dialogs.h"
+#include "ports/shell.h"
 
 namespace varnel {
 
@@ -19,11 +20,11 @@ std::string documentNotOpenedText(const std::filesystem::path& document);
 std::string webPageNotOpenedText(std::string_view address);
 
 // True when the shell opened it; otherwise the box has been shown.
-bool openDocument(Dialogs& dialogs, const std::filesystem::path& document);
-bool openWebAddress(Dialogs& dialogs, std::string_view address);
+bool openDocument(Dialogs& dialogs, Shell& shell, const std::filesystem::path& document);
+bool openWebAddress(Dialogs& dialogs, Shell& shell, std::string_view address);
 
 // The two web look-ups of every window that has them.
-bool openZipLookup(Dialogs& dialogs);
-bool openPeopleSearch(Dialogs& dialogs);
+bool openZipLookup(Dialogs& dialogs, Shell& shell);
+bool openPeopleSearch(Dialogs& dialogs, Shell& shell);
 
 }  // namespace varnel

@@ -144,27 +144,27 @@ TEST(DetailSheet, CommandCopiesSelectionAndFailures) {
     DetailSheetRequest request{sample(), "5/5/2026", false, "", "", PrintMode::Print};
     request.values.last = "Smythe";  // an edit not yet saved
     printer.answerCopies(2);
-    EXPECT_EQ(printDetailSheet(request, dialogs, printer), PrintOutcome::Printed);
+    EXPECT_EQ(printDetailSheet(request, dialogs, dialogs, printer), PrintOutcome::Printed);
     ASSERT_EQ(printer.documents.size(), 2u);
     EXPECT_EQ(byRow(printer.documents[1])[14], (Items{{8, "John J Smythe"}}));
 
     printer.answerCopies(2, true);
-    EXPECT_EQ(printDetailSheet(request, dialogs, printer), PrintOutcome::Refused);
+    EXPECT_EQ(printDetailSheet(request, dialogs, dialogs, printer), PrintOutcome::Refused);
     EXPECT_EQ(printer.documents.size(), 2u);
     request.focusOnTextBox = true;
     request.selectedText = "golf";
     printer.answerCopies(2, true);
-    printDetailSheet(request, dialogs, printer);
+    printDetailSheet(request, dialogs, dialogs, printer);
     ASSERT_EQ(printer.documents.size(), 3u);
     EXPECT_EQ(byRow(printer.documents[2]), (std::map<int, Items>{{1, {{1, "golf"}}}}));
     EXPECT_EQ(printer.documents[2].placements[0].font, (FontSpec{"Courier New", 12, false, false}));
 
     printer.answerCancel();
-    EXPECT_EQ(printDetailSheet(request, dialogs, printer), PrintOutcome::Cancelled);
+    EXPECT_EQ(printDetailSheet(request, dialogs, dialogs, printer), PrintOutcome::Cancelled);
     EXPECT_TRUE(dialogs.log.empty());
     printer.failWith = RunError::PrinterError;
     request.focusOnTextBox = false;
-    EXPECT_EQ(printDetailSheet(request, dialogs, printer), PrintOutcome::Failed);
+    EXPECT_EQ(printDetailSheet(request, dialogs, dialogs, printer), PrintOutcome::Failed);
     EXPECT_EQ(
         dialogs.messages(),
         (std::vector<std::string>{"Printer error.|A printer problem exists.  Check printer."}));

@@ -52,7 +52,7 @@ protected:
     void openFile(const std::filesystem::path& path) { file.open(path); }
 
     ExportResult run(ExportFormat format) {
-        return exportContacts(file, file.path(), program, format, dialogs);
+        return exportContacts(file, file.path(), program, format, dialogs, dialogs);
     }
 
     TempDir dir;
@@ -146,7 +146,7 @@ TEST_F(ContactExport, Utf8CsvCarriesAByteOrderMarkAndTheSameLines) {
     run(ExportFormat::Csv);
     const std::string windows = readFileBytes(program / "VRNC_Family.csv");
     EXPECT_EQ(windows.substr(windows.find("\r\n") + 2, 6), "Zo\xEB,M,");
-    EXPECT_EQ(exportContacts(file, file.path(), program, ExportFormat::Csv, dialogs,
+    EXPECT_EQ(exportContacts(file, file.path(), program, ExportFormat::Csv, dialogs, dialogs,
                              ExportEncoding::Utf8WithMark)
                   .outcome,
               ExportResult::Created);
@@ -155,7 +155,7 @@ TEST_F(ContactExport, Utf8CsvCarriesAByteOrderMarkAndTheSameLines) {
                   "\r\nZo\xC3\xAB,M,Lee,12 Oak Street,Apt 4,Austin,TX,78701,USA,Acme,1,555-1111,"
                   "555-2222,555-3333,ann@mail.com,04-10-1980,Friends,\"Says "
                   "\"\"hi\"\"\xE2\x82\xAC\"\r\n");
-    EXPECT_EQ(exportContacts(file, file.path(), program, ExportFormat::Text, dialogs,
+    EXPECT_EQ(exportContacts(file, file.path(), program, ExportFormat::Text, dialogs, dialogs,
                              ExportEncoding::Utf8)
                   .outcome,
               ExportResult::Created);
@@ -205,11 +205,12 @@ TEST_F(ContactExport, SaveAsWritesTheChosenFileOrNothing) {
     std::filesystem::create_directory(dir / "Shared");
     std::vector<std::filesystem::path> offered;
     const std::filesystem::path chosen = dir / "Shared" / "club.csv";
-    ExportResult result = exportContacts(file, file.path(), program, ExportFormat::Csv, dialogs,
-                                         ExportEncoding::Windows1252, [&](const auto& suggested) {
-                                             offered.push_back(suggested);
-                                             return chosen;
-                                         });
+    ExportResult result =
+        exportContacts(file, file.path(), program, ExportFormat::Csv, dialogs, dialogs,
+                       ExportEncoding::Windows1252, [&](const auto& suggested) {
+                           offered.push_back(suggested);
+                           return chosen;
+                       });
     EXPECT_EQ(result.outcome, ExportResult::Created);
     EXPECT_EQ(offered, (std::vector<std::filesystem::path>{program / "VRNC_Family.csv"}));
     EXPECT_TRUE(std::filesystem::exists(chosen));
@@ -221,7 +222,7 @@ TEST_F(ContactExport, SaveAsWritesTheChosenFileOrNothing) {
                   chosen.string()});
 
     dialogs.log.clear();
-    result = exportContacts(file, file.path(), program, ExportFormat::Text, dialogs,
+    result = exportContacts(file, file.path(), program, ExportFormat::Text, dialogs, dialogs,
                             ExportEncoding::Windows1252,
                             [](const auto&) { return std::filesystem::path(); });
     EXPECT_EQ(result.outcome, ExportResult::Cancelled);
@@ -246,7 +247,7 @@ TEST_F(ContactExport, AFolderThatCannotBeWrittenShowsTheErrorBox) {
     const std::string before = readFileBytes(dir / "Family.DAT");
     writeFileBytes(dir / "NotAFolder", "x");
     ExportResult result =
-        exportContacts(file, file.path(), dir / "NotAFolder", ExportFormat::Csv, dialogs);
+        exportContacts(file, file.path(), dir / "NotAFolder", ExportFormat::Csv, dialogs, dialogs);
     EXPECT_EQ(result.outcome, ExportResult::Failed);
     EXPECT_EQ(dialogs.messages(),
               std::vector<std::string>{"Error|An error has occurred. Error number 76 -- Path not "
@@ -257,7 +258,7 @@ TEST_F(ContactExport, AFolderThatCannotBeWrittenShowsTheErrorBox) {
 }
 
 TEST_F(ContactExport, NoOpenFileIsAnError) {
-    ExportResult result = exportContacts(file, "", program, ExportFormat::Csv, dialogs);
+    ExportResult result = exportContacts(file, "", program, ExportFormat::Csv, dialogs, dialogs);
     EXPECT_EQ(result.outcome, ExportResult::Failed);
     EXPECT_EQ(dialogs.messages(),
               std::vector<std::string>{"Error|An error has occurred. Error number 52 -- Bad file "

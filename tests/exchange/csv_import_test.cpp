@@ -124,7 +124,7 @@ TEST_F(CsvImport, AnEmailLongerThanItsFieldIsCutNotAnError) {
 TEST_F(CsvImport, AFileThatVanishesBeforeImportShowsTheErrorBox) {
     writeFileBytes(dir / "gone.csv", "First Name,Last Name,Email\r\nAnn,Lee,a@x.com\r\n");
     std::filesystem::remove(dir / "gone.csv");
-    auto result = importContactsFile(file, dir / "gone.csv", true, dialogs);
+    auto result = importContactsFile(file, dir / "gone.csv", true, dialogs, dialogs);
     EXPECT_EQ(result.outcome, ImportResult::Failed);
     EXPECT_EQ(dialogs.messages(),
               std::vector<std::string>{"Error|An error has occurred. Error number 53 -- File not "
@@ -275,7 +275,7 @@ TEST_F(BadImportFile, QuotesAndCommasInOddPlaces) {
 
 TEST_F(BadImportFile, AFolderInsteadOfAFileIsAnError) {
     std::filesystem::create_directory(dir / "folder.csv");
-    auto result = importContactsFile(file, dir / "folder.csv", true, dialogs);
+    auto result = importContactsFile(file, dir / "folder.csv", true, dialogs, dialogs);
     EXPECT_EQ(result.outcome, ImportResult::Failed);
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].rfind("Error|An error has occurred. Error number 75", 0), 0u);

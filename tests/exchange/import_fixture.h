@@ -44,7 +44,7 @@ protected:
 
     ImportResult import(const std::string& csv, bool remindersOn = true) {
         writeFileBytes(dir / "in.csv", csv);
-        return importContactsFile(file, dir / "in.csv", remindersOn, dialogs);
+        return importContactsFile(file, dir / "in.csv", remindersOn, dialogs, dialogs);
     }
     // The import of header + lines, each line ended by CR LF.
     ImportResult importLines(const std::vector<std::string>& lines, bool remindersOn = true) {

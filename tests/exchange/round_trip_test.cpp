@@ -71,7 +71,7 @@ protected:
             file.appendRecord(originals.back());
         }
         ExportResult exported = exportContacts(file, file.path(), dir.path(), GetParam().format,
-                                               dialogs, GetParam().encoding);
+                                               dialogs, dialogs, GetParam().encoding);
         EXPECT_EQ(exported.outcome, ExportResult::Created);
         csv = exported.path;
     }
@@ -84,7 +84,7 @@ protected:
 };
 
 TEST_P(RoundTrip, ImportingAnExportBackIntoItsFileImportsNothing) {
-    ImportResult result = importContactsFile(file, csv, true, dialogs);
+    ImportResult result = importContactsFile(file, csv, true, dialogs, dialogs);
     EXPECT_EQ(result.outcome, ImportResult::Completed);
     EXPECT_EQ(result.appended, 0);
     EXPECT_EQ(file.recordCount(), 1000);
@@ -95,7 +95,7 @@ TEST_P(RoundTrip, ImportingAnExportBackIntoItsFileImportsNothing) {
 TEST_P(RoundTrip, ImportingTheExportIntoAnEmptyFileReproducesEveryKeptField) {
     ContactFile empty;
     empty.open(dir / "New.DAT");
-    ImportResult result = importContactsFile(empty, csv, true, dialogs);
+    ImportResult result = importContactsFile(empty, csv, true, dialogs, dialogs);
     EXPECT_EQ(result.appended, 1000);
     std::vector<ContactRecord> back = empty.readAll();
     ASSERT_EQ(back.size(), 1000u);
@@ -120,10 +120,10 @@ TEST_P(RoundTrip, CleaningDropsOnlyWhatItsRulesDrop) {
     odd.set(Field::State, "tx");
     file.appendRecord(odd);
     ExportResult exported = exportContacts(file, file.path(), dir.path(), GetParam().format,
-                                           dialogs, GetParam().encoding);
+                                           dialogs, dialogs, GetParam().encoding);
     ContactFile empty;
     empty.open(dir / "New.DAT");
-    importContactsFile(empty, exported.path, true, dialogs);
+    importContactsFile(empty, exported.path, true, dialogs, dialogs);
     ASSERT_EQ(empty.recordCount(), 1);
     ContactRecord expected = odd;
     expected.set(Field::HomePhone, "");
@@ -147,7 +147,7 @@ TEST_P(RoundTrip, FormulaLikeCellsOpenAsTextAndReturnExactly) {
     hostile.set(Field::LastName, "'Neil");
     file.appendRecord(hostile);
     ExportResult exported = exportContacts(file, file.path(), dir.path(), GetParam().format,
-                                           dialogs, GetParam().encoding);
+                                           dialogs, dialogs, GetParam().encoding);
     if (GetParam().format == ExportFormat::Csv) {
         const std::string text = testing::readFileBytes(exported.path);
         const std::string line = text.substr(text.find("\r\n") + 2);
@@ -160,7 +160,7 @@ TEST_P(RoundTrip, FormulaLikeCellsOpenAsTextAndReturnExactly) {
     }
     ContactFile empty;
     empty.open(dir / "New.DAT");
-    importContactsFile(empty, exported.path, true, dialogs);
+    importContactsFile(empty, exported.path, true, dialogs, dialogs);
     ASSERT_EQ(empty.recordCount(), 1);
     const ContactRecord back = empty.readRecord(1);
     for (std::size_t f = 0; f < kFieldCount; ++f) {
@@ -181,7 +181,7 @@ TEST(VCardExport, LineBreaksInAValueNeverMakeCardsOfTheirOwn) {
     file.appendRecord(hostile);
     file.appendRecord(person(2));
     const ExportResult exported =
-        exportContacts(file, file.path(), dir.path(), ExportFormat::VCard, dialogs);
+        exportContacts(file, file.path(), dir.path(), ExportFormat::VCard, dialogs, dialogs);
     const std::string text = testing::readFileBytes(exported.path);
     EXPECT_NE(text.find("NOTE:hi\\nEND:VCARD\\nBEGIN:VCARD\\nFN:Mallory\\nEND:VCARD\r\n"),
               std::string::npos);
@@ -208,10 +208,10 @@ TEST(VCardExport, LineBreaksInAValueNeverMakeCardsOfTheirOwn) {
     file.open(dir / "Family.DAT");
     file.appendRecord(every);
     const ExportResult again =
-        exportContacts(file, file.path(), dir.path(), ExportFormat::VCard, dialogs);
+        exportContacts(file, file.path(), dir.path(), ExportFormat::VCard, dialogs, dialogs);
     ContactFile empty;
     empty.open(dir / "New.DAT");
-    importContactsFile(empty, again.path, true, dialogs);
+    importContactsFile(empty, again.path, true, dialogs, dialogs);
     ASSERT_EQ(empty.recordCount(), 1);
     EXPECT_EQ(empty.readRecord(1), every);
 }
@@ -248,10 +248,10 @@ TEST_P(RoundTrip, AddressesAbroadComeBackWhole) {
         file.appendRecord(r);
     }
     ExportResult exported = exportContacts(file, file.path(), dir.path(), GetParam().format,
-                                           dialogs, GetParam().encoding);
+                                           dialogs, dialogs, GetParam().encoding);
     ContactFile empty;
     empty.open(dir / "New.DAT");
-    importContactsFile(empty, exported.path, true, dialogs);
+    importContactsFile(empty, exported.path, true, dialogs, dialogs);
     ASSERT_EQ(empty.recordCount(), static_cast<std::int32_t>(abroad.size()));
     for (std::size_t i = 0; i < abroad.size(); ++i) {
         EXPECT_EQ(empty.readRecord(static_cast<std::int32_t>(i + 1)), abroad[i]) << places[i].city;
@@ -278,7 +278,7 @@ TEST(TextExport, AValueKeepsItsLineAndColumnAndComesBackExactly) {
     file.appendRecord(hostile);
     file.appendRecord(person(2));
     const ExportResult exported =
-        exportContacts(file, file.path(), dir.path(), ExportFormat::Text, dialogs);
+        exportContacts(file, file.path(), dir.path(), ExportFormat::Text, dialogs, dialogs);
     const std::string text = testing::readFileBytes(exported.path);
     std::vector<std::string> lines;
     for (std::size_t at = 0; at < text.size();) {
@@ -291,7 +291,7 @@ TEST(TextExport, AValueKeepsItsLineAndColumnAndComesBackExactly) {
     EXPECT_TRUE(lines[1].ends_with("|a\\|b\\r\\nc\\\\d\\ne\\rf \\\\\\|\\\\n")) << lines[1];
     ContactFile empty;
     empty.open(dir / "New.DAT");
-    importContactsFile(empty, exported.path, true, dialogs);
+    importContactsFile(empty, exported.path, true, dialogs, dialogs);
     ASSERT_EQ(empty.recordCount(), 2);
     EXPECT_EQ(empty.readRecord(1), hostile);
     EXPECT_EQ(empty.readRecord(2), person(2));

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::FuzzDialogs dialogs(fuzz::pieces(text, '\n', 8));
     ComposerModel state;
     try {
-        labelPositionPrompt(state, dialogs);
+        labelPositionPrompt(state, dialogs, dialogs);
         // An accepted entry names positions 1 to 30 and at most the rest of the sheet.
         if (composerView(state).positionVisible) {
             const int start = state.run.start;

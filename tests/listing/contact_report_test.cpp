@@ -147,7 +147,7 @@ protected:
     PrintOutcome print() {
         ReportRequest r{list,          selected, ListDisplay::Street, headerSelection,
                         focusOnHeader, "Book"};
-        return printContactReport(r, dialogs, printer);
+        return printContactReport(r, dialogs, dialogs, printer);
     }
     ContactList list;
     std::vector<std::size_t> selected;

@@ -397,7 +397,7 @@ protected:
     }
     PrintOutcome print(bool bold = false, bool italic = false) {
         return printSearchResultLabels({list, file, dir.path(), bold, italic, PrintMode::Print, ""},
-                                       dialogs, printer);
+                                       dialogs, dialogs, printer);
     }
     void writeMargins(const std::string& bytes) {
         testing::writeFileBytes(dir / "VRNPARAM.TXT", bytes);

@@ -26,7 +26,7 @@ protected:
         ScriptedDialogs d;
         ScriptedPrinter p;
         p.device = device;
-        printComposer(s, d, p, dir.path());
+        printComposer(s, d, d, p, dir.path());
         EXPECT_TRUE(d.log.empty());
         EXPECT_EQ(p.documents.size(), 1u);
         return p.documents.empty() ? Document{} : p.documents[0];
@@ -135,7 +135,7 @@ TEST_F(Envelopes, ThreeCopiesAreThreeOneEnvelopeDocuments) {
     p.answerCopies(3);
     ComposerModel s = envelopeComposer(4, 38, 28);
     s.run.count = 12;  // left from a label run
-    printComposer(s, d, p, dir.path());
+    printComposer(s, d, d, p, dir.path());
     ASSERT_EQ(p.documents.size(), 3u);
     for (const Document& doc : p.documents) EXPECT_EQ(texts(doc).size(), 3u);
     EXPECT_EQ(s.origin.column, 38);

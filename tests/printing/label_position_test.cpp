@@ -30,7 +30,7 @@ ComposerModel labelChosen() {
 ComposerModel prompt(ScriptedDialogs& d, std::initializer_list<const char*> answers) {
     for (const char* a : answers) d.queueInput(a);
     ComposerModel s = labelChosen();
-    labelPositionPrompt(s, d);
+    labelPositionPrompt(s, d, d);
     return s;
 }
 
@@ -141,7 +141,7 @@ TEST(LabelPosition, ZeroEmptyAndCancelDeselectTheMedia) {
         ComposerModel s = labelChosen();
         s.labelPosition = "9";
         s.origin = {68, 16};
-        labelPositionPrompt(s, d);
+        labelPositionPrompt(s, d, d);
         EXPECT_EQ(s.media, Media::None) << answer;
         EXPECT_FALSE(composerView(s).positionVisible) << answer;
         EXPECT_EQ(composerView(s).positionCaption, "") << answer;
@@ -157,10 +157,10 @@ TEST(LabelPosition, ThePromptOffersThePreviousEntryAndCancelKeepsIt) {
     ScriptedDialogs d;
     ComposerModel s = labelChosen();
     d.queueInput("7-9");
-    labelPositionPrompt(s, d);
+    labelPositionPrompt(s, d, d);
     composerLabelClick(s);
     d.queueInput("");
-    labelPositionPrompt(s, d);
+    labelPositionPrompt(s, d, d);
     ASSERT_EQ(d.log.size(), 2u);
     EXPECT_EQ(d.log[0].preset, "1");
     EXPECT_EQ(d.log[1].preset, "7-9");
@@ -172,9 +172,9 @@ TEST(LabelPosition, ThePromptOffersThePreviousEntryAndCancelKeepsIt) {
     EXPECT_EQ(s.origin.row, 16);
     // A new entry becomes the one offered; 0 still deselects the stock.
     d.queueInput("12");
-    labelPositionPrompt(s, d);
+    labelPositionPrompt(s, d, d);
     d.queueInput("0");
-    labelPositionPrompt(s, d);
+    labelPositionPrompt(s, d, d);
     EXPECT_EQ(d.log[3].preset, "12");
     EXPECT_EQ(s.media, Media::None);
     EXPECT_TRUE(d.messages().empty());

@@ -166,16 +166,16 @@ TEST(LabelStocks, ThePositionPromptOffersTheNextFreeLabelOfTheStock) {
     s.stock = *findStock("5163");
     composerLabelClick(s);
     d.queueInput("4-6");
-    labelPositionPrompt(s, d);
+    labelPositionPrompt(s, d, d);
     EXPECT_EQ(s.run.start, 4);
     EXPECT_EQ(s.run.count, 3);
     rememberPrinted(d, s.stock, 4, 3);
     d.queueInput("");
-    labelPositionPrompt(s, d);  // Cancel keeps 4-6
+    labelPositionPrompt(s, d, d);  // Cancel keeps 4-6
     EXPECT_EQ(s.labelPosition, "4-6");
     d.queueInput("11");
     d.queueInput("9");
-    labelPositionPrompt(s, d);
+    labelPositionPrompt(s, d, d);
     ASSERT_EQ(d.sheets.size(), 4u);
     std::vector<std::string> offered;
     for (const testing::ShownBox& box : d.log) {
@@ -201,16 +201,16 @@ TEST(LabelStocks, ThePositionPromptOffersTheNextFreeLabelOfTheStock) {
     std::string previous;
     ScriptedDialogs r;
     const SheetStock l7160 = *findStock("L7160");
-    EXPECT_EQ(runPositionPrompt(r, l7160, previous).start, 1);
+    EXPECT_EQ(runPositionPrompt(r, r, l7160, previous).start, 1);
     EXPECT_EQ(previous, "1");
     r.queueInput("19");
-    EXPECT_EQ(runPositionPrompt(r, l7160, previous).start, 19);
-    EXPECT_EQ(runPositionPrompt(r, l7160, previous).start, 19);
+    EXPECT_EQ(runPositionPrompt(r, r, l7160, previous).start, 19);
+    EXPECT_EQ(runPositionPrompt(r, r, l7160, previous).start, 19);
     EXPECT_EQ(previous, "19");
     rememberPrinted(r, l7160, 19, 2);
     r.queueInput("25");
     r.queueInput("3-5");
-    const LabelRun run = runPositionPrompt(r, l7160, previous);
+    const LabelRun run = runPositionPrompt(r, r, l7160, previous);
     std::vector<std::string> offeredBefore;
     for (const testing::ShownBox& box : r.log) {
         if (box.kind == testing::ShownBox::Input) offeredBefore.push_back(box.preset);

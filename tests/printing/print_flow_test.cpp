@@ -252,7 +252,7 @@ TEST_F(PrintFlow, CutLinesAreNamedBeforePrintingAndTheUserMayGoBack) {
         dialogs.log.clear();
         printer.documents.clear();
         dialogs.queueAnswer(answer);
-        printComposer(s, dialogs, printer, dir.path());
+        printComposer(s, dialogs, dialogs, printer, dir.path());
         ASSERT_EQ(dialogs.messages().size(), 1u);
         EXPECT_EQ(dialogs.log.back().title, "Lines too long");
         EXPECT_EQ(dialogs.log.back().buttons, Buttons::OkCancel);
@@ -306,7 +306,7 @@ TEST_F(PrintFlow, CalibrationIsReadPerPrinterAndAppliedInPoints) {
     for (const char* bad : {"101", "2.5", "x1", "-300"}) dialogs.queueInput(bad);
     dialogs.queueInput("-100");
     dialogs.queueInput("100");
-    calibratePrinter(dialogs, "Desk");
+    calibratePrinter(dialogs, dialogs, "Desk");
     EXPECT_EQ(readCalibration(dialogs, "Desk"), (Calibration{-100, 100}));
     EXPECT_EQ(dialogs.beeps(), 4u);
 }

@@ -115,7 +115,7 @@ protected:
 TEST_F(ReturnAddress, EmptyLinesSwitchToReturnAddressMode) {
     ComposerModel s;
     s.labelBold = true;
-    printReturnAddressLabels(s, dialogs, printer, dir.path());
+    printReturnAddressLabels(s, dialogs, dialogs, printer, dir.path());
     EXPECT_EQ(dialogs.messages(),
               (std::vector<std::string>{
                   kLoad, "Instructions|Fill in Lines 1, 2, and 3, then press Print."}));
@@ -134,7 +134,7 @@ TEST_F(ReturnAddress, EmptyLinesSwitchToReturnAddressMode) {
 TEST_F(ReturnAddress, LinesFourAndFiveMustStayBlank) {
     ComposerModel s = returnComposer();
     s.lines[4] = "USA";
-    printReturnAddressLabels(s, dialogs, printer, dir.path());
+    printReturnAddressLabels(s, dialogs, dialogs, printer, dir.path());
     EXPECT_EQ(dialogs.messages(),
               (std::vector<std::string>{
                   kLoad, "Small label can fit only 3 lines|Leave Lines 4 and 5 blank"}));
@@ -155,7 +155,7 @@ TEST_F(ReturnAddress, CopiesAreSeparatePagesAndYesPrintsTheSequenceAgain) {
     s.alignment = Alignment::Centred;
     s.media = Media::Envelope;
     s.envelopeBold = true;
-    printReturnAddressLabels(s, dialogs, printer, dir.path());
+    printReturnAddressLabels(s, dialogs, dialogs, printer, dir.path());
     EXPECT_EQ(printer.documents.size(), 4u);
     EXPECT_EQ(printer.dialogs.size(), 2u);
     EXPECT_TRUE(printer.dialogs[0].printToFileDisabled);
@@ -181,7 +181,7 @@ TEST_F(ReturnAddress, AnotherSheetCancelledKeepsTheChoicesLocked) {
     printer.answerCancel();
     dialogs.queueAnswer(Answer::Ok);   // load printer
     dialogs.queueAnswer(Answer::Yes);  // another page
-    printReturnAddressLabels(s, dialogs, printer, dir.path());
+    printReturnAddressLabels(s, dialogs, dialogs, printer, dir.path());
     EXPECT_EQ(printer.documents.size(), 1u);
     const ComposerView v = composerView(s);
     EXPECT_TRUE(v.printVisible);
@@ -195,7 +195,7 @@ TEST_F(ReturnAddress, AnotherSheetCancelledKeepsTheChoicesLocked) {
     printer.answerCancel();
     dialogs.queueAnswer(Answer::Ok);
     dialogs.queueAnswer(Answer::Yes);
-    printReturnAddressLabels(plain, dialogs, printer, dir.path());
+    printReturnAddressLabels(plain, dialogs, dialogs, printer, dir.path());
     EXPECT_EQ(printer.documents.size(), 2u);
     EXPECT_TRUE(composerView(plain).mediaEnabled);
     EXPECT_TRUE(composerView(plain).printVisible);
@@ -205,7 +205,7 @@ TEST_F(ReturnAddress, CancelInTheDialogEndsSilentlyInTheSameMode) {
     ComposerModel s = returnComposer();
     enterReturnAddressMode(s);
     printer.answerCancel();
-    printReturnAddressLabels(s, dialogs, printer, dir.path());
+    printReturnAddressLabels(s, dialogs, dialogs, printer, dir.path());
     EXPECT_EQ(dialogs.messages(), std::vector<std::string>{kLoad});
     EXPECT_TRUE(composerView(s).returnAddressPrintVisible);
     EXPECT_TRUE(printer.documents.empty());
@@ -215,7 +215,7 @@ TEST_F(ReturnAddress, FailuresShowThePrinterErrorAndKeepTheMode) {
     ComposerModel s = returnComposer();
     enterReturnAddressMode(s);
     printer.failWith = RunError::PrinterError;
-    printReturnAddressLabels(s, dialogs, printer, dir.path());
+    printReturnAddressLabels(s, dialogs, dialogs, printer, dir.path());
     EXPECT_EQ(dialogs.messages().back(), "Printer error|A printer problem exists.  Check printer.");
     EXPECT_EQ(dialogs.log.back().icon, Icon::Exclamation);
     EXPECT_EQ(printer.aborts, 1);
@@ -224,7 +224,7 @@ TEST_F(ReturnAddress, FailuresShowThePrinterErrorAndKeepTheMode) {
     ScriptedDialogs d;
     ScriptedPrinter p;
     writeFileBytes(dir / "VRNPARAM.TXT", "RETURNAD|1  |?  \r\n");
-    printReturnAddressLabels(s, d, p, dir.path());
+    printReturnAddressLabels(s, d, d, p, dir.path());
     EXPECT_EQ(d.messages(),
               std::vector<std::string>{"Printer error|A printer problem exists.  Check printer."});
 }
@@ -234,7 +234,7 @@ TEST_F(ReturnAddress, TheStoredShiftsMoveEveryLabel) {
     ComposerModel s = returnComposer();
     dialogs.queueAnswer(Answer::Ok);
     dialogs.queueAnswer(Answer::Cancel);
-    printReturnAddressLabels(s, dialogs, printer, dir.path());
+    printReturnAddressLabels(s, dialogs, dialogs, printer, dir.path());
     ASSERT_EQ(printer.documents.size(), 1u);
     const Placement& first = printer.documents[0].placements[0];
     EXPECT_EQ(first.column, 5);

@@ -32,7 +32,7 @@ protected:
     ScriptedDialogs dialogs;
     ScriptedPrinter printer;
 
-    void print(ComposerModel& s) { printComposer(s, dialogs, printer, dir.path()); }
+    void print(ComposerModel& s) { printComposer(s, dialogs, dialogs, printer, dir.path()); }
 
     void shifts(const std::string& onTheFly, const std::string& envelope) {
         writeFileBytes(dir / "VRNPARAM.TXT",
@@ -68,7 +68,7 @@ TEST_F(SheetLabels, PositionFiveUsesTheOriginOfItsPrinterAndWeight) {
         ScriptedDialogs d;
         ComposerModel s = labelComposer("5", 35, 10);
         s.labelBold = c.bold;
-        printComposer(s, d, p, dir.path());
+        printComposer(s, d, d, p, dir.path());
         ASSERT_EQ(p.documents.size(), 1u) << c.device;
         const Document& doc = p.documents[0];
         EXPECT_EQ(doc.orientation, Orientation::Portrait);
@@ -234,7 +234,7 @@ TEST_F(SheetLabels, EachCopyIsItsOwnDocumentStartingAtTheEnteredPosition) {
         ScriptedDialogs d;
         p.answerCopies(copies);
         ComposerModel s = labelComposer("4-5", 2, 10);
-        printComposer(s, d, p, dir.path());
+        printComposer(s, d, d, p, dir.path());
         ASSERT_EQ(p.documents.size(), static_cast<std::size_t>(copies));
         for (const Document& doc : p.documents) {
             const auto t = texts(doc);
@@ -270,7 +270,7 @@ TEST_F(SheetLabels, TheChecksRefuseInOrder) {
                    Case{noSize, "Envelope Size|Select Envelope size"}}) {
         ScriptedDialogs d;
         ScriptedPrinter p;
-        printComposer(c.state, d, p, dir.path());
+        printComposer(c.state, d, d, p, dir.path());
         EXPECT_EQ(d.messages(), std::vector<std::string>{c.message});
         ASSERT_EQ(d.log.size(), 2u);
         EXPECT_EQ(d.log[0].kind, testing::ShownBox::Beep);
@@ -306,7 +306,7 @@ TEST_F(SheetLabels, PrintingFailuresAbortAndShowThePrinterError) {
     ScriptedDialogs d;
     ScriptedPrinter p;
     shifts("x  |0  ", "0  |0  ");
-    printComposer(s, d, p, dir.path());
+    printComposer(s, d, d, p, dir.path());
     EXPECT_EQ(d.messages(), std::vector<std::string>{kPrinterError});
     EXPECT_TRUE(p.dialogs.empty());
     EXPECT_TRUE(p.documents.empty());

@@ -24,26 +24,29 @@ TEST(ShellOpen, WhatCannotBeOpenedIsNamedWithWhereItIs) {
     const std::string folder = dir.path().string();
     struct Case {
         const char* name;
-        std::function<bool(Dialogs&)> open;
+        std::function<bool(ScriptedDialogs&)> open;
         std::string target;
         std::string box;  // "title|text"
     };
     const Case cases[] = {
-        {"present document", [&](Dialogs& d) { return openDocument(d, dir / "vrnUman.pdf"); },
+        {"present document",
+         [&](ScriptedDialogs& d) { return openDocument(d, d, dir / "vrnUman.pdf"); },
          folder + "/vrnUman.pdf",
          "Document not opened|Varnel could not open vrnUman.pdf. It is here:\r\n" + folder +
              "/vrnUman.pdf\r\nOpen it with a PDF viewer, or install one."},
         {"missing document",
-         [&](Dialogs& d) { return openDocument(d, dir / "vrn_state_abbreviations.pdf"); },
+         [&](ScriptedDialogs& d) {
+             return openDocument(d, d, dir / "vrn_state_abbreviations.pdf");
+         },
          folder + "/vrn_state_abbreviations.pdf",
          "Document not opened|Varnel could not find vrn_state_abbreviations.pdf. It belongs "
          "here:\r\n" +
              folder + "/vrn_state_abbreviations.pdf"},
-        {"zip look-up", [](Dialogs& d) { return openZipLookup(d); },
+        {"zip look-up", [](ScriptedDialogs& d) { return openZipLookup(d, d); },
          "https://tools.usps.com/zip-code-lookup.htm",
          "Web page not opened|Varnel could not open a web browser for this address:\r\n"
          "https://tools.usps.com/zip-code-lookup.htm\r\nType it into your web browser."},
-        {"people search", [](Dialogs& d) { return openPeopleSearch(d); },
+        {"people search", [](ScriptedDialogs& d) { return openPeopleSearch(d, d); },
          "https://www.whitepages.com/",
          "Web page not opened|Varnel could not open a web browser for this address:\r\n"
          "https://www.whitepages.com/\r\nType it into your web browser."},

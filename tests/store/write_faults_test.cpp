@@ -86,7 +86,8 @@ int exportAs(const fs::path& dir, ExportFormat format) {
     ScriptedDialogs dialogs;
     ContactFile file;
     file.open(dir / kContacts);
-    const ExportResult result = exportContacts(file, dir / kContacts, dir, format, dialogs);
+    const ExportResult result =
+        exportContacts(file, dir / kContacts, dir, format, dialogs, dialogs);
     const int boxed = boxedError(dialogs);
     // A failed export says so in its box, and only then.
     EXPECT_EQ(result.outcome == ExportResult::Failed, boxed != 0);
@@ -117,7 +118,7 @@ const std::vector<WritePath>& writePaths() {
              ScriptedDialogs dialogs;
              ContactFile file;
              file.open(dir / kContacts);
-             importContactsFile(file, dir / "in.csv", true, dialogs);
+             importContactsFile(file, dir / "in.csv", true, dialogs, dialogs);
              return boxedError(dialogs);
          }},
         {"CSV export", "VRNC_Family.csv", false,

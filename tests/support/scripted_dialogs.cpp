@@ -82,7 +82,7 @@ FileDialogResult ScriptedDialogs::saveFileDialog(const FileDialogRequest& reques
     box.title = request.title;
     box.file = request;
     log.push_back(box);
-    if (files_.empty()) return Dialogs::saveFileDialog(request);
+    if (files_.empty()) return FileChooser::saveFileDialog(request);
     FileDialogResult r = files_.front();
     files_.pop_front();
     return r;

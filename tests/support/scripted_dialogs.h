@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Dialogs that answer from a queue and record every box, beep and request,
-// so a test can assert what the user saw, in order.
+// so a test can assert what the user saw, in order. One object stands for
+// every port the user meets (boxes, file choice, clipboard, shell, busy
+// pointer, settings), so one log keeps them all in their order.
 #include <deque>
 #include <functional>
 #include <map>
@@ -9,7 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "ports/busy_indicator.h"
+#include "ports/clipboard.h"
 #include "ports/dialogs.h"
+#include "ports/file_chooser.h"
+#include "ports/settings.h"
+#include "ports/shell.h"
 
 namespace varnel::testing {
 
@@ -26,7 +33,12 @@ struct ShownBox {
     FileDialogRequest file;               // open-file and save-file dialogs
 };
 
-class ScriptedDialogs : public Dialogs {
+class ScriptedDialogs : public Dialogs,
+                        public FileChooser,
+                        public Clipboard,
+                        public Shell,
+                        public BusyIndicator,
+                        public Settings {
 public:
     // Queue answers. A message box with an empty queue answers OK (or the
     // first button); an input box answers "" (Cancel); a file dialog cancels.

@@ -17,7 +17,7 @@ struct ScriptedProgram {
     ScriptedDialogs dialogs;
     ScriptedPrinter printer;
     FixedClock clock;
-    AppState ctx{dialogs, printer, clock, dir.path()};
+    AppState ctx{dialogs, dialogs, dialogs, dialogs, dialogs, dialogs, printer, clock, dir.path()};
 };
 
 }  // namespace varnel::testing

@@ -44,7 +44,7 @@ QString twips(int pixels, double dpi) {
 
 // The place written at the last shutdown, when it lies wholly on one of the
 // screens present now; none otherwise (a screen unplugged, a smaller one).
-std::optional<QRect> savedPlace(Dialogs& dialogs) {
+std::optional<QRect> savedPlace(Settings& settings) {
     const QScreen* primary = QGuiApplication::primaryScreen();
     if (primary == nullptr) return std::nullopt;
     const double dpi = primary->logicalDotsPerInch() > 0 ? primary->logicalDotsPerInch() : 96.0;
@@ -53,7 +53,8 @@ std::optional<QRect> savedPlace(Dialogs& dialogs) {
     for (int i = 0; i < 4; ++i) {
         bool ok = false;
         const double twipValue =
-            QString::fromStdString(dialogs.getSetting("Varnel", "Settings", keys[i])).toDouble(&ok);
+            QString::fromStdString(settings.getSetting("Varnel", "Settings", keys[i]))
+                .toDouble(&ok);
         if (!ok) return std::nullopt;
         values[i] = static_cast<int>(std::lround(twipValue * dpi / 1440.0));
     }
@@ -80,7 +81,7 @@ frmVarnel::frmVarnel(AppState& context, QWidget* parent)
     setAcceptDrops(true);
     setContactCommandsEnabled(false, true);
     ctx_.labelStyle = {chkLblBold->isChecked(), chkLblItalic->isChecked()};
-    ctx_.homeCountry = savedHomeCountry(ctx_.dialogs);
+    ctx_.homeCountry = savedHomeCountry(ctx_.settings);
 }
 
 frmVarnel::~frmVarnel() = default;
@@ -108,7 +109,7 @@ void frmVarnel::buildMenus() {
     for (std::size_t i = 0; i < mnuRecent.size(); ++i) {
         mnuRecent[i] = action(mnuFile, QString("mnuRecent%1").arg(i + 1).toUtf8().constData(), "");
         connect(mnuRecent[i], &QAction::triggered, this, [this, i] {
-            const auto files = recentFiles(ctx_.dialogs);
+            const auto files = recentFiles(ctx_.settings);
             if (i < files.size()) openNamedFile(files[i]);
         });
     }
@@ -119,7 +120,7 @@ void frmVarnel::buildMenus() {
     mnuFileExit->setShortcuts(QKeySequence::Quit);
 
     const EditMenu edit =
-        addEditMenu(*this, ctx_.dialogs, {"mnuVREdit", "mnuCut", "mnuCopy", "mnuPaste"});
+        addEditMenu(*this, ctx_.clipboard, {"mnuVREdit", "mnuCut", "mnuCopy", "mnuPaste"});
     mnuVREdit = edit.menu;
     mnuCut = edit.cut;
     mnuCopy = edit.copy;
@@ -531,7 +532,7 @@ void frmVarnel::commonError(const RunError& error) {
 void frmVarnel::Form_Load() {
     try {
         ctx_.contactFile.close();
-        const std::optional<QRect> place = savedPlace(ctx_.dialogs);
+        const std::optional<QRect> place = savedPlace(ctx_.settings);
         if (place) {
             move(place->topLeft());
             resize(place->size());
@@ -544,7 +545,7 @@ void frmVarnel::Form_Load() {
         }
         ComposerModel s = readComposer();
         composerStart(s);
-        s.stock = chosenStock(ctx_.dialogs, kLabelsStockKind, defaultLabelStock());
+        s.stock = chosenStock(ctx_.settings, kLabelsStockKind, defaultLabelStock());
         writeComposer(s);
         fillStockLists();
         // A refused file leaves the contact commands disabled until New or Open.
@@ -560,7 +561,7 @@ void frmVarnel::Form_Load() {
 }
 
 void frmVarnel::showRecentFiles() {
-    const std::vector<std::filesystem::path> files = recentFiles(ctx_.dialogs);
+    const std::vector<std::filesystem::path> files = recentFiles(ctx_.settings);
     mnuRecentSeparator->setVisible(!files.empty());
     for (std::size_t i = 0; i < mnuRecent.size(); ++i) {
         mnuRecent[i]->setVisible(i < files.size());
@@ -615,7 +616,7 @@ void frmVarnel::openChosenFile(FileCommand command) {
 void frmVarnel::afterOpen(bool opened, FileCommand command) {
     showFileStatus();
     if (!opened) return;
-    rememberRecentFile(ctx_.dialogs, ctx_.contactPath);
+    rememberRecentFile(ctx_.settings, ctx_.contactPath);
     showRecentFiles();
     setWindowTitle("Varnel  [" + fromCp(ctx_.contactTitle) + "]");
     setContactCommandsEnabled(true, true);
@@ -677,14 +678,14 @@ void frmVarnel::shutdown() {
     if (!isMinimized()) {
         const QRect frame = frameGeometry();
         const double dpi = screen() ? screen()->logicalDotsPerInch() : 96.0;
-        ctx_.dialogs.saveSetting("Varnel", "Settings", "MainLeft",
-                                 twips(frame.x(), dpi).toStdString());
-        ctx_.dialogs.saveSetting("Varnel", "Settings", "MainTop",
-                                 twips(frame.y(), dpi).toStdString());
-        ctx_.dialogs.saveSetting("Varnel", "Settings", "MainWidth",
-                                 twips(frame.width(), dpi).toStdString());
-        ctx_.dialogs.saveSetting("Varnel", "Settings", "MainHeight",
-                                 twips(frame.height(), dpi).toStdString());
+        ctx_.settings.saveSetting("Varnel", "Settings", "MainLeft",
+                                  twips(frame.x(), dpi).toStdString());
+        ctx_.settings.saveSetting("Varnel", "Settings", "MainTop",
+                                  twips(frame.y(), dpi).toStdString());
+        ctx_.settings.saveSetting("Varnel", "Settings", "MainWidth",
+                                  twips(frame.width(), dpi).toStdString());
+        ctx_.settings.saveSetting("Varnel", "Settings", "MainHeight",
+                                  twips(frame.height(), dpi).toStdString());
     }
     QApplication::quit();
 }
@@ -714,9 +715,9 @@ void frmVarnel::refreshFromState() {
 }
 
 void frmVarnel::fillStockLists() {
-    const std::vector<SheetStock> own = userStocks(ctx_.dialogs);
-    const SheetStock labels = chosenStock(ctx_.dialogs, kLabelsStockKind, defaultLabelStock());
-    const SheetStock returns = chosenStock(ctx_.dialogs, kReturnStockKind, defaultReturnStock());
+    const std::vector<SheetStock> own = userStocks(ctx_.settings);
+    const SheetStock labels = chosenStock(ctx_.settings, kLabelsStockKind, defaultLabelStock());
+    const SheetStock returns = chosenStock(ctx_.settings, kReturnStockKind, defaultReturnStock());
     for (auto [list, chosen] :
          {std::pair{cboStock, &labels}, std::pair{cboReturnStock, &returns}}) {
         const QSignalBlocker quiet(list);

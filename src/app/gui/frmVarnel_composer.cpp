@@ -19,7 +19,7 @@ void run(frmVarnel& w, Handler handler) {
 void frmVarnel::optVRLabel_Click() {
     run(*this, [this](ComposerModel& s) {
         composerLabelClick(s);
-        labelPositionPrompt(s, ctx_.dialogs);
+        labelPositionPrompt(s, ctx_.dialogs, ctx_.settings);
     });
 }
 void frmVarnel::optVREnvelope_Click() { run(*this, composerEnvelopeClick); }
@@ -40,24 +40,24 @@ void frmVarnel::cmdVRClear_Click() { run(*this, composerClear); }
 
 void frmVarnel::cboStock_Click() {
     const auto stock =
-        findStock(toCp(cboStock->currentData().toString()), userStocks(ctx_.dialogs));
+        findStock(toCp(cboStock->currentData().toString()), userStocks(ctx_.settings));
     if (!stock) return;
-    saveChosenStock(ctx_.dialogs, kLabelsStockKind, *stock);
+    saveChosenStock(ctx_.settings, kLabelsStockKind, *stock);
     // Another sheet has other positions: the entries of the last one go.
     ctx_.resultLabelPosition.clear();
     run(*this, [this, &stock](ComposerModel& s) {
         s.stock = *stock;
         s.labelPosition.clear();
         s.previousPosition.clear();
-        if (s.media == Media::Label) labelPositionPrompt(s, ctx_.dialogs);
+        if (s.media == Media::Label) labelPositionPrompt(s, ctx_.dialogs, ctx_.settings);
     });
 }
 
 void frmVarnel::cboReturnStock_Click() {
     const auto stock =
-        findStock(toCp(cboReturnStock->currentData().toString()), userStocks(ctx_.dialogs));
+        findStock(toCp(cboReturnStock->currentData().toString()), userStocks(ctx_.settings));
     if (!stock) return;
-    saveChosenStock(ctx_.dialogs, kReturnStockKind, *stock);
+    saveChosenStock(ctx_.settings, kReturnStockKind, *stock);
     ctx_.returnLabelPosition.clear();
 }
 

@@ -14,8 +14,8 @@ namespace varnel {
 
 void frmVarnel::cmdVRStart_Click() {
     ComposerModel state = readComposer();
-    printComposer(state, ctx_.dialogs, ctx_.printer, ctx_.programFolder, PrintMode::Print,
-                  ctx_.contactTitle);
+    printComposer(state, ctx_.dialogs, ctx_.settings, ctx_.printer, ctx_.programFolder,
+                  PrintMode::Print, ctx_.contactTitle);
     writeComposer(state);
 }
 
@@ -26,13 +26,13 @@ void frmVarnel::mnuFilePrint_Click() { cmdVRStart_Click(); }
 void frmVarnel::cmdVRPreview_Click() {
     ComposerModel state = readComposer();
     if (composerView(state).returnAddressPrintVisible) {
-        printReturnAddressLabels(state, ctx_.dialogs, ctx_.printer, ctx_.programFolder,
-                                 PrintMode::Preview, ctx_.contactTitle, 1,
-                                 chosenStock(ctx_.dialogs, kReturnStockKind, defaultReturnStock()),
+        printReturnAddressLabels(state, ctx_.dialogs, ctx_.settings, ctx_.printer,
+                                 ctx_.programFolder, PrintMode::Preview, ctx_.contactTitle, 1,
+                                 chosenStock(ctx_.settings, kReturnStockKind, defaultReturnStock()),
                                  &ctx_.returnLabelPosition);
     } else {
-        printComposer(state, ctx_.dialogs, ctx_.printer, ctx_.programFolder, PrintMode::Preview,
-                      ctx_.contactTitle);
+        printComposer(state, ctx_.dialogs, ctx_.settings, ctx_.printer, ctx_.programFolder,
+                      PrintMode::Preview, ctx_.contactTitle);
     }
     writeComposer(state);
 }
@@ -40,15 +40,15 @@ void frmVarnel::cmdVRPreview_Click() {
 void frmVarnel::mnuFilePreview_Click() { cmdVRPreview_Click(); }
 
 void frmVarnel::mnuAlign5160_Click() {
-    printAlignmentPage(kAvery5160, ctx_.dialogs, ctx_.printer, ctx_.programFolder);
+    printAlignmentPage(kAvery5160, ctx_.dialogs, ctx_.settings, ctx_.printer, ctx_.programFolder);
 }
 
 void frmVarnel::mnuAlign5167_Click() {
-    printAlignmentPage(kAvery5167, ctx_.dialogs, ctx_.printer, ctx_.programFolder);
+    printAlignmentPage(kAvery5167, ctx_.dialogs, ctx_.settings, ctx_.printer, ctx_.programFolder);
 }
 
 void frmVarnel::mnuNewStock_Click() {
-    if (const auto stock = askNewStock(ctx_.dialogs)) {
+    if (const auto stock = askNewStock(ctx_.dialogs, ctx_.settings)) {
         fillStockLists();
         ctx_.dialogs.message("New Label Stock",
                              stock->name + " is kept: choose it under Sheet or Return labels.",
@@ -56,7 +56,9 @@ void frmVarnel::mnuNewStock_Click() {
     }
 }
 
-void frmVarnel::mnuCalibrate_Click() { calibratePrinter(ctx_.dialogs, ctx_.printer.deviceName()); }
+void frmVarnel::mnuCalibrate_Click() {
+    calibratePrinter(ctx_.dialogs, ctx_.settings, ctx_.printer.deviceName());
+}
 
 void frmVarnel::mnuHomeCountry_Click() { askHomeCountry(ctx_); }
 
@@ -80,9 +82,9 @@ void frmVarnel::mnuRetAddress_Click() { cmdRetAddress_Click(); }
 
 void frmVarnel::cmdRetAddress_Click() {
     ComposerModel state = readComposer();
-    printReturnAddressLabels(state, ctx_.dialogs, ctx_.printer, ctx_.programFolder,
+    printReturnAddressLabels(state, ctx_.dialogs, ctx_.settings, ctx_.printer, ctx_.programFolder,
                              PrintMode::Print, ctx_.contactTitle, 1,
-                             chosenStock(ctx_.dialogs, kReturnStockKind, defaultReturnStock()),
+                             chosenStock(ctx_.settings, kReturnStockKind, defaultReturnStock()),
                              &ctx_.returnLabelPosition);
     writeComposer(state);
 }

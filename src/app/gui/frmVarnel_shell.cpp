@@ -12,8 +12,8 @@ void frmVarnel::mnuExport_Click() { host_->openWindow(WindowKind::Export); }
 
 void frmVarnel::mnuStates_Click() { openStateList(ctx_); }
 
-void frmVarnel::cmdZipFinder_Click() { openZipLookup(ctx_.dialogs); }
+void frmVarnel::cmdZipFinder_Click() { openZipLookup(ctx_.dialogs, ctx_.shell); }
 
-void frmVarnel::cmdPeopleFind_Click() { openPeopleSearch(ctx_.dialogs); }
+void frmVarnel::cmdPeopleFind_Click() { openPeopleSearch(ctx_.dialogs, ctx_.shell); }
 
 }  // namespace varnel

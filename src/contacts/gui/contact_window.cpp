@@ -54,9 +54,10 @@ ContactWindow::ContactWindow(AppState& state, WindowHost& host, QWidget* parent,
         openStateList(state_);
         txtACState->setFocus();
     });
-    connect(cmdZipFinder, &QPushButton::clicked, this, [this] { openZipLookup(state_.dialogs); });
+    connect(cmdZipFinder, &QPushButton::clicked, this,
+            [this] { openZipLookup(state_.dialogs, state_.shell); });
     connect(cmdPeopleFind, &QPushButton::clicked, this,
-            [this] { openPeopleSearch(state_.dialogs); });
+            [this] { openPeopleSearch(state_.dialogs, state_.shell); });
     connect(txtACCompany, &QLineEdit::textChanged, this, [this] { companyChanged(); });
 
     // Close to a box's limit, the status bar says how many characters remain.
@@ -86,7 +87,7 @@ void ContactWindow::showRoomLeft(ContactBox box, const QString& text) {
 }
 
 void ContactWindow::addEditAndHelpMenus(const EditMenuNames& edit, const HelpMenuNames& help) {
-    addEditMenu(*this, state_.dialogs, edit);
+    addEditMenu(*this, state_.clipboard, edit);
     addHelpMenu(*this, host_, help);
 }
 

@@ -30,7 +30,7 @@ PrintOutcome printDetailSheetOf(const DetailValues& values, const QWidget* focus
         request.focusOnTextBox = true;
         request.selectedText = toCp(box->selectedText());
     }
-    return printDetailSheet(request, context.dialogs, context.printer);
+    return printDetailSheet(request, context.dialogs, context.settings, context.printer);
 }
 
 }  // namespace varnel

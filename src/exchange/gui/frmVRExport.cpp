@@ -135,16 +135,16 @@ void frmVRExport::cmdExpCreate_Click() {
                                     : format == ExportFormat::Text ? "Text Files (*.txt)"
                                                                    : "vCard Files (*.vcf)";
         request.filterPattern = "*" + suggested.extension().string();
-        return std::filesystem::path(ctx_.dialogs.saveFileDialog(request).path);
+        return std::filesystem::path(ctx_.fileChooser.saveFileDialog(request).path);
     };
     ExportResult result = exportContacts(ctx_.contactFile, ctx_.contactPath, ctx_.programFolder,
-                                         format, ctx_.dialogs, encoding, chooseTarget);
+                                         format, ctx_.dialogs, ctx_.busy, encoding, chooseTarget);
     if (result.outcome == ExportResult::Failed) {
         if (result.errorAnswer == Answer::Cancel) close();
         return;
     }
     if (result.outcome == ExportResult::Cancelled) return;
-    if (result.outcome == ExportResult::Created) rememberExchangeFolder(ctx_.dialogs, result.path);
+    if (result.outcome == ExportResult::Created) rememberExchangeFolder(ctx_.settings, result.path);
     cmdExpCancel->setFocus();
 }
 

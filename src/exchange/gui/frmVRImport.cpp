@@ -21,7 +21,7 @@ frmVRImport::frmVRImport(AppState& state, WindowHost& host, QWidget* parent)
 
     mnuITFile = addNamedMenu(*this, "mnuITFile", "&File");
     mnuITFileExit = addMenuItem(mnuITFile, "mnuITFileExit", "Exit");
-    addEditMenu(*this, ctx_.dialogs,
+    addEditMenu(*this, ctx_.clipboard,
                 {"mnuITEdit", "mnuITEditCut", "mnuITEditCopy", "mnuITEditPaste"});
     addHelpMenu(*this, host_, {"mnuITHelp", "mnuITHelpUM", "mnuITHelpAbout"});
 
@@ -76,12 +76,12 @@ void frmVRImport::cmdCsvOpen_Click() {
     FileDialogRequest request;
     request.title = "Open";
     // Where the last export or import was: the Varnel folder to begin with.
-    request.initialFolder = exchangeFolder(ctx_.dialogs, ctx_.programFolder).string();
+    request.initialFolder = exchangeFolder(ctx_.settings, ctx_.programFolder).string();
     request.filterDescription =
         "CSV Files (*.CSV);;vCard Files (*.VCF);;Text Files (*.TXT);;All Files (*.*)";
     request.filterPattern = "*.CSV";
     request.mustExist = true;
-    FileDialogResult chosen = ctx_.dialogs.openFileDialog(request);
+    FileDialogResult chosen = ctx_.fileChooser.openFileDialog(request);
     if (chosen.path.empty()) return;
     choose(chosen.path);
 }
@@ -91,7 +91,7 @@ bool frmVRImport::choose(const std::filesystem::path& file) {
     title_ = QString::fromStdString(file.filename().string());
     txtImpFilename->setText(title_);
     txtImpFilename->setVisible(true);
-    rememberExchangeFolder(ctx_.dialogs, file);
+    rememberExchangeFolder(ctx_.settings, file);
     Answer answer = Answer::Retry;
     if (!checkImportFileReadable(file, ctx_.dialogs, answer)) {
         afterError(answer == Answer::Cancel);
@@ -125,8 +125,9 @@ void frmVRImport::cmdStartImport_Click() {
                                 Icon::Information, Buttons::Ok);
         return;
     }
-    ImportResult result = importContactsFile(ctx_.contactFile, path_.toStdString(),
-                                             ctx_.remindersOn, ctx_.dialogs, ctx_.homeCountry);
+    ImportResult result =
+        importContactsFile(ctx_.contactFile, path_.toStdString(), ctx_.remindersOn, ctx_.dialogs,
+                           ctx_.busy, ctx_.homeCountry);
     switch (result.outcome) {
         case ImportResult::Completed:
         case ImportResult::NotCompatible:

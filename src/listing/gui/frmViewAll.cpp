@@ -25,13 +25,13 @@ namespace {
 // The busy pointer for as long as a list is being built, also when it fails.
 class BusyPointer {
 public:
-    explicit BusyPointer(Dialogs& d) : d_(d) { d_.setBusy(true); }
-    ~BusyPointer() { d_.setBusy(false); }
+    explicit BusyPointer(BusyIndicator& busy) : busy_(busy) { busy_.setBusy(true); }
+    ~BusyPointer() { busy_.setBusy(false); }
     BusyPointer(const BusyPointer&) = delete;
     BusyPointer& operator=(const BusyPointer&) = delete;
 
 private:
-    Dialogs& d_;
+    BusyIndicator& busy_;
 };
 
 // Width of the last column, in characters: the e-mail address or a phone.
@@ -73,7 +73,7 @@ void frmViewAll::buildMenus() {
     mnuPrint->setShortcut(QKeySequence::Print);
     mnuPreview = addMenuItem(mnuFile, "mnuPreview", "Print Preview");
     const EditMenu edit =
-        addEditMenu(*this, state_.dialogs,
+        addEditMenu(*this, state_.clipboard,
                     {"mnuVAEdit", "mnuVACut", "mnuVACopy", "mnuVAPaste", "mnuVASelectAll"});
     mnuVACut = edit.cut;
     mnuVACopy = edit.copy;
@@ -301,7 +301,7 @@ void frmViewAll::cmdACGetReport_Click() {
 
         std::size_t found = 0;
         {
-            BusyPointer busy(state_.dialogs);
+            BusyPointer busy(state_.busy);
             const ListQuery query{searchKind_, searchText_, nameOrder_, shown, state_.homeCountry};
             std::vector<ListRow> rows = buildListRows(state_.contactFile, query);
             found = rows.size();
@@ -334,9 +334,10 @@ void frmViewAll::printLabels(PrintMode mode) {
         state_.labelStyle.bold, state_.labelStyle.italic, mode,
         state_.contactTitle,    state_.homeCountry,       state_.mailReady};
     // The composer's sheet, from its part-used position the user confirms.
-    request.stock = chosenStock(state_.dialogs, kLabelsStockKind, defaultLabelStock());
+    request.stock = chosenStock(state_.settings, kLabelsStockKind, defaultLabelStock());
     request.askedPosition = &state_.resultLabelPosition;
-    const PrintOutcome outcome = printSearchResultLabels(request, state_.dialogs, state_.printer);
+    const PrintOutcome outcome =
+        printSearchResultLabels(request, state_.dialogs, state_.settings, state_.printer);
     if (outcome == PrintOutcome::Printed || outcome == PrintOutcome::Refused) {
         cmdViewAllClose->setFocus();
     }
@@ -435,7 +436,7 @@ void frmViewAll::addRows(std::vector<ListRow> rows) {
 
 void frmViewAll::mnuVACopy_Click() {
     if (textBoxHasFocus()) return;
-    state_.dialogs.setClipboardText(clipboardTextOf(model_->list(), selectedRows()));
+    state_.clipboard.setClipboardText(clipboardTextOf(model_->list(), selectedRows()));
 }
 
 void frmViewAll::mnuVACut_Click() {
@@ -443,12 +444,12 @@ void frmViewAll::mnuVACut_Click() {
     const std::vector<std::size_t> rows = selectedRows();
     const std::string text = clipboardTextOf(model_->list(), rows);
     model_->removeAt(rows);
-    state_.dialogs.setClipboardText(text);
+    state_.clipboard.setClipboardText(text);
 }
 
 void frmViewAll::mnuVAPaste_Click() {
     if (textBoxHasFocus()) return;
-    addRows(pastedLines(state_.dialogs.clipboardText()));
+    addRows(pastedLines(state_.clipboard.clipboardText()));
 }
 
 void frmViewAll::mnuVASelectAll_Click() {
@@ -468,7 +469,7 @@ void frmViewAll::printReport(PrintMode mode) {
                                 focusWidget() == txtViewAllHeader,
                                 state_.contactTitle,
                                 mode};
-    printContactReport(request, state_.dialogs, state_.printer);
+    printContactReport(request, state_.dialogs, state_.settings, state_.printer);
 }
 
 void frmViewAll::mnuPrint_Click() { printReport(PrintMode::Print); }

@@ -2,15 +2,9 @@
 #include "ports/gui/qt_dialogs.h"
 
 #include <QApplication>
-#include <QClipboard>
-#include <QDesktopServices>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QUrl>
 
 #include "ports/gui/input_box.h"
 #include "ports/gui/long_message.h"
@@ -120,69 +114,5 @@ std::string QtDialogs::pickLabelPositions(const std::string& title, const std::s
 }
 
 void QtDialogs::beep() { QApplication::beep(); }
-
-namespace {
-
-// The chosen file's path and name; empty when the user cancelled.
-FileDialogResult chosenFile(QFileDialog& dialog) {
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    const QString path = dialog.selectedFiles().first();
-    return {path.toStdString(), QFileInfo(path).fileName().toStdString()};
-}
-
-}  // namespace
-
-FileDialogResult QtDialogs::openFileDialog(const FileDialogRequest& request) {
-    QFileDialog dialog(parent(), fromCp(request.title),
-                       QString::fromStdString(request.initialFolder),
-                       fromCp(request.filterDescription));
-    dialog.setNameFilter(fromCp(request.filterDescription));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QString());  // a typed name gets no extension added
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    return chosenFile(dialog);
-}
-
-FileDialogResult QtDialogs::saveFileDialog(const FileDialogRequest& request) {
-    QFileDialog dialog(parent(), fromCp(request.title),
-                       QString::fromStdString(request.initialFolder),
-                       fromCp(request.filterDescription));
-    dialog.setNameFilter(fromCp(request.filterDescription));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.selectFile(QString::fromStdString(request.suggestedName));
-    return chosenFile(dialog);
-}
-
-std::string QtDialogs::clipboardText() { return toCp(QGuiApplication::clipboard()->text()); }
-
-void QtDialogs::setClipboardText(const std::string& text) {
-    QGuiApplication::clipboard()->setText(fromCp(text));
-}
-
-bool QtDialogs::shellOpen(const std::string& target) {
-    QString t = QString::fromStdString(target);
-    QUrl url = t.contains("://") ? QUrl(t) : QUrl::fromLocalFile(t);
-    return QDesktopServices::openUrl(url);
-}
-
-void QtDialogs::saveSetting(const std::string& application, const std::string& section,
-                            const std::string& key, const std::string& value) {
-    settings_.saveSetting(application, section, key, value);
-}
-
-std::string QtDialogs::getSetting(const std::string& application, const std::string& section,
-                                  const std::string& key) {
-    return settings_.getSetting(application, section, key);
-}
-
-void QtDialogs::setBusy(bool busy) {
-    if (busy) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    } else {
-        QApplication::restoreOverrideCursor();
-    }
-}
 
 }  // namespace varnel

@@ -4,11 +4,10 @@
 #include <optional>
 
 #include "ports/dialogs.h"
-#include "ports/gui/qt_settings.h"
 
 namespace varnel {
 
-// The platform's boxes, file dialog, clipboard, shell and settings store.
+// The platform's boxes.
 class QtDialogs : public Dialogs {
 public:
     Answer messageBox(const std::string& title, const std::string& text, Icon icon,
@@ -22,20 +21,9 @@ public:
     std::string pickLabelPositions(const std::string& title, const std::string& prompt,
                                    const std::string& preset, const SheetPicture& sheet) override;
     void beep() override;
-    FileDialogResult openFileDialog(const FileDialogRequest& request) override;
-    FileDialogResult saveFileDialog(const FileDialogRequest& request) override;
-    std::string clipboardText() override;
-    void setClipboardText(const std::string& text) override;
-    bool shellOpen(const std::string& target) override;
-    void saveSetting(const std::string& application, const std::string& section,
-                     const std::string& key, const std::string& value) override;
-    std::string getSetting(const std::string& application, const std::string& section,
-                           const std::string& key) override;
-    void setBusy(bool busy) override;
 
 private:
     QWidget* parent() const;
-    QtSettings settings_;
     Answer showBox(const std::string& title, const std::string& text, const std::string& details,
                    Icon icon, Buttons buttons, std::optional<Answer> preset);
 };

@@ -15,11 +15,13 @@ std::filesystem::path executableFolder() {
 }  // namespace
 
 void openUserManual(AppState& context) {
-    openDocument(context.dialogs, userManualPath(context.programFolder, executableFolder()));
+    openDocument(context.dialogs, context.shell,
+                 userManualPath(context.programFolder, executableFolder()));
 }
 
 void openStateList(AppState& context) {
-    openDocument(context.dialogs, stateListPath(context.programFolder, executableFolder()));
+    openDocument(context.dialogs, context.shell,
+                 stateListPath(context.programFolder, executableFolder()));
 }
 
 }  // namespace varnel

@@ -47,7 +47,7 @@ TwoChoices makeTwoChoices(QWidget* parent, NamedCaption box, NamedCaption first,
     return {group, add(first), add(second)};  // braces: first, then second
 }
 
-EditMenu addEditMenu(QMainWindow& window, Dialogs& dialogs, const EditMenuNames& names) {
+EditMenu addEditMenu(QMainWindow& window, Clipboard& clipboard, const EditMenuNames& names) {
     EditMenu m;
     m.menu = addNamedMenu(window, names.menu, "&Edit");
     m.cut = addMenuItem(m.menu, names.cut, "Cut");
@@ -63,12 +63,15 @@ EditMenu addEditMenu(QMainWindow& window, Dialogs& dialogs, const EditMenuNames&
     QWidget* w = &window;
     QObject::connect(m.menu, &QMenu::aboutToShow, &window,
                      [w, m] { applyEditMenuState(w->focusWidget(), m.cut, m.copy, m.paste); });
-    QObject::connect(m.cut, &QAction::triggered, &window,
-                     [w, &dialogs] { editCut(editTargetFor(w->focusWidget()).get(), dialogs); });
-    QObject::connect(m.copy, &QAction::triggered, &window,
-                     [w, &dialogs] { editCopy(editTargetFor(w->focusWidget()).get(), dialogs); });
-    QObject::connect(m.paste, &QAction::triggered, &window,
-                     [w, &dialogs] { editPaste(editTargetFor(w->focusWidget()).get(), dialogs); });
+    QObject::connect(m.cut, &QAction::triggered, &window, [w, &clipboard] {
+        editCut(editTargetFor(w->focusWidget()).get(), clipboard);
+    });
+    QObject::connect(m.copy, &QAction::triggered, &window, [w, &clipboard] {
+        editCopy(editTargetFor(w->focusWidget()).get(), clipboard);
+    });
+    QObject::connect(m.paste, &QAction::triggered, &window, [w, &clipboard] {
+        editPaste(editTargetFor(w->focusWidget()).get(), clipboard);
+    });
     return m;
 }
 

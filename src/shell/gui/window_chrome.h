@@ -15,6 +15,7 @@
 #include <optional>
 #include <tuple>
 
+#include "ports/clipboard.h"
 #include "ports/dialogs.h"
 #include "ports/window_host.h"
 #include "store/contact_file.h"
@@ -56,7 +57,7 @@ struct EditMenu {
 
 // "&Edit" with Cut, Copy and Paste (standard shortcuts) acting on the focused
 // control through the clipboard port; opening it applies the enable rule.
-EditMenu addEditMenu(QMainWindow& window, Dialogs& dialogs, const EditMenuNames& names);
+EditMenu addEditMenu(QMainWindow& window, Clipboard& clipboard, const EditMenuNames& names);
 
 struct HelpMenuNames {
     const char* menu;

@@ -16,10 +16,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A class deriving from the dialogs or the printer port, its base list
+// A class deriving from a port the user meets (the boxes, file choice,
+// clipboard, shell, busy pointer) or from the printer port, its base list
 // written on one line or over several; not a member after "private:".
 const std::regex kPortImplementation(
-    R"((^|[^:]):\s*((public|protected|private)\s+)?(varnel::)?(Dialogs|Printer)\s*[{,])");
+    R"((^|[^:]):\s*((public|protected|private)\s+)?(varnel::)?)"
+    R"((Dialogs|FileChooser|Clipboard|Shell|BusyIndicator|Printer)\s*[{,])");
 
 // The port implementations declared in `text`, as "line N: ..." entries.
 std::vector<std::string> portImplementations(const std::string& text) {
@@ -44,6 +46,10 @@ TEST(CommandLineSources, TheCheckFindsAPortImplementation) {
         {"struct Answers\n    : varnel::Dialogs {", true},
         {"class Quiet final : private Dialogs {};", true},
         {"class Both : public Printer, public Other {", true},
+        {"class Files : public varnel::FileChooser {", true},
+        {"class Paste : public Clipboard, public Other {", true},
+        {"struct Pointer : BusyIndicator {", true},
+        {"class Viewer final : private varnel::Shell {};", true},
         {"    Dialogs* dialogs = nullptr;", false},
         {"private:\n    Printer& printer_;", false},
         {"void run(varnel::Dialogs& settings, Printer& printer);", false},

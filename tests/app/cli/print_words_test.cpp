@@ -66,7 +66,7 @@ protected:
 };
 
 // What the window prints for the same choices.
-Document windowPrints(const std::function<void(Dialogs&, Printer&)>& command) {
+Document windowPrints(const std::function<void(ScriptedDialogs&, Printer&)>& command) {
     ScriptedDialogs dialogs;
     ScriptedPrinter printer;
     command(dialogs, printer);
@@ -88,7 +88,7 @@ TEST_F(PrintWords, LabelPrintsTheComposersLabels) {
     ASSERT_EQ(o.code, Success) << o.err;
     EXPECT_EQ(o.err, "");
     EXPECT_EQ(targets.at(0).pdfPath, "out.pdf");
-    const Document window = windowPrints([&](Dialogs& d, Printer& p) {
+    const Document window = windowPrints([&](ScriptedDialogs& d, Printer& p) {
         ComposerModel s;
         composerStart(s);
         s.lines = {"Ann Smith", "12 Main St", "Springfield, IL  62704", "", ""};
@@ -96,8 +96,8 @@ TEST_F(PrintWords, LabelPrintsTheComposersLabels) {
         s.labelBold = true;
         composerLabelClick(s);
         static_cast<ScriptedDialogs&>(d).queueInput("4-9");
-        labelPositionPrompt(s, d);
-        printComposer(s, d, p, dir.path());
+        labelPositionPrompt(s, d, d);
+        printComposer(s, d, d, p, dir.path());
     });
     expectSameDocument(printed(), window);
     EXPECT_EQ(printed().placements.size(), 18u);
@@ -106,35 +106,35 @@ TEST_F(PrintWords, LabelPrintsTheComposersLabels) {
 TEST_F(PrintWords, EnvelopeAndReturnLabelsAndTestPage) {
     struct Case {
         Args args;
-        std::function<void(Dialogs&, Printer&)> window;
+        std::function<void(ScriptedDialogs&, Printer&)> window;
     };
     const std::filesystem::path folder = dir.path();
     const Case cases[] = {
         {{"envelope", "--line", "Ann Smith", "12 Main St", "--size", "A7", "--large", "--printer",
           "Office Laser"},
-         [folder](Dialogs& d, Printer& p) {
+         [folder](ScriptedDialogs& d, Printer& p) {
              ComposerModel s;
              composerStart(s);
              s.lines = {"Ann Smith", "12 Main St", "", "", ""};
              composerEnvelopeClick(s);
              composerEnvelopeSizeClick(s, 3);
              s.envelopeLarge = true;
-             printComposer(s, d, p, folder);
+             printComposer(s, d, d, p, folder);
          }},
         // Mail-ready: the lines as the post reads them by machine.
         {{"envelope", "--line", "Ann Smith", "12 North Elm Street, Apartment 4",
           "Springfield, IL  627041234", "--size", "10", "--mail-ready", "-o", "e.pdf"},
-         [folder](Dialogs& d, Printer& p) {
+         [folder](ScriptedDialogs& d, Printer& p) {
              ComposerModel s;
              composerStart(s);
              s.lines = {"ANN SMITH", "12 N ELM ST APT 4", "SPRINGFIELD IL 62704-1234", "", ""};
              composerEnvelopeClick(s);
              composerEnvelopeSizeClick(s, 0);
-             printComposer(s, d, p, folder);
+             printComposer(s, d, d, p, folder);
          }},
         {{"return-labels", "--line", "Margaret A. Whitfield", "1234 Maple Grove Avenue",
           "Springfield, IL  62704", "-o", "r.pdf"},
-         [folder](Dialogs& d, Printer& p) {
+         [folder](ScriptedDialogs& d, Printer& p) {
              ComposerModel s;
              composerStart(s);
              s.lines = {"Margaret A. Whitfield", "1234 Maple Grove Avenue",
@@ -142,23 +142,27 @@ TEST_F(PrintWords, EnvelopeAndReturnLabelsAndTestPage) {
              // "Load printer ..." OK, then No to another page.
              static_cast<ScriptedDialogs&>(d).queueAnswer(Answer::Ok);
              static_cast<ScriptedDialogs&>(d).queueAnswer(Answer::No);
-             printReturnAddressLabels(s, d, p, folder);
+             printReturnAddressLabels(s, d, d, p, folder);
          }},
         {{"return-labels", "--line", "Margaret A. Whitfield", "1234 Maple Grove Avenue",
           "Springfield, IL  62704", "--mail-ready", "-o", "r.pdf"},
-         [folder](Dialogs& d, Printer& p) {
+         [folder](ScriptedDialogs& d, Printer& p) {
              ComposerModel s;
              composerStart(s);
              s.lines = {"MARGARET A WHITFIELD", "1234 MAPLE GROVE AVE", "SPRINGFIELD IL 62704", "",
                         ""};
              static_cast<ScriptedDialogs&>(d).queueAnswer(Answer::Ok);
              static_cast<ScriptedDialogs&>(d).queueAnswer(Answer::No);
-             printReturnAddressLabels(s, d, p, folder);
+             printReturnAddressLabels(s, d, d, p, folder);
          }},
         {{"test-page", "--stock", "5167", "-o", "t.pdf"},
-         [folder](Dialogs& d, Printer& p) { printAlignmentPage(kAvery5167, d, p, folder); }},
+         [folder](ScriptedDialogs& d, Printer& p) {
+             printAlignmentPage(kAvery5167, d, d, p, folder);
+         }},
         {{"test-page", "--stock", "5160", "-o", "t.pdf"},
-         [folder](Dialogs& d, Printer& p) { printAlignmentPage(kAvery5160, d, p, folder); }},
+         [folder](ScriptedDialogs& d, Printer& p) {
+             printAlignmentPage(kAvery5160, d, d, p, folder);
+         }},
     };
     for (const Case& c : cases) {
         printer.documents.clear();
@@ -191,12 +195,13 @@ TEST_F(PrintWords, LabelsPrintTheListedContactsInTheListsOrder) {
                            "last", "--italic", "-o", "l.pdf"});
     ASSERT_EQ(o.code, Success) << o.err;
     file.open(dir / "c.DAT");
-    const Document window = windowPrints([&](Dialogs& d, Printer& p) {
+    const Document window = windowPrints([&](ScriptedDialogs& d, Printer& p) {
         const ListQuery query{SearchKind::City, "spring", NameOrder::LastNameFirst,
                               ListDisplay::Street};
         ContactList list(query.format());
         list.add(buildListRows(file, query));
-        printSearchResultLabels({list, file, dir.path(), false, true, PrintMode::Print, "c"}, d, p);
+        printSearchResultLabels({list, file, dir.path(), false, true, PrintMode::Print, "c"}, d, d,
+                                p);
     });
     expectSameDocument(printed(), window);
     ASSERT_EQ(printed().placements.size(), 9u);
@@ -289,10 +294,10 @@ TEST_F(PrintWords, TextInThePrintersMarginIsNamedBeforePrinting) {
     s.lines = {"Ann Smith", "12 Main St", "", "", ""};
     composerLabelClick(s);
     window.queueInput("1-4");
-    labelPositionPrompt(s, window);
+    labelPositionPrompt(s, window, window);
     window.log.clear();
     window.queueAnswer(Answer::Cancel);
-    printComposer(s, window, printer, dir.path());
+    printComposer(s, window, window, printer, dir.path());
     ASSERT_EQ(window.log.size(), 1u);
     EXPECT_EQ(window.log[0].title, "Outside the printable area");
     EXPECT_EQ(window.log[0].text,
@@ -555,7 +560,7 @@ TEST_F(PrintWords, AJobThePrintSystemRefusesFailsTheWordAndTheWindowSaysSo) {
     ComposerModel s;
     composerStart(s);
     s.lines = {"Ann Smith", "", "", "", ""};
-    printReturnAddressLabels(s, dialogs, printer, dir.path());
+    printReturnAddressLabels(s, dialogs, dialogs, printer, dir.path());
     ASSERT_FALSE(dialogs.log.empty());
     EXPECT_EQ(dialogs.log.back().title, "Printer error");
     EXPECT_EQ(dialogs.log.back().text, "A printer problem exists.  Check printer.");
@@ -589,7 +594,7 @@ TEST_F(PrintWords, AnUnreadableMarginFileIsNamedWithTheReason) {
     EXPECT_TRUE(printer.documents.empty());
 
     ScriptedDialogs window;
-    printAlignmentPage(kAvery5167, window, printer, dir.path());
+    printAlignmentPage(kAvery5167, window, window, printer, dir.path());
     EXPECT_EQ(window.messages(),
               std::vector<std::string>{"Printer error|A printer problem exists.  Check printer."});
 }

@@ -25,7 +25,11 @@ namespace {
 
 class Composer : public ::testing::Test {
 protected:
-    Composer() : ctx(dialogs, printer, clock, dir.path()), w(ctx) { w.Form_Load(); }
+    Composer()
+        : ctx(dialogs, dialogs, dialogs, dialogs, dialogs, dialogs, printer, clock, dir.path()),
+          w(ctx) {
+        w.Form_Load();
+    }
 
     template <typename Control>
     Control* control(const char* name) {

@@ -96,7 +96,8 @@ protected:
     // Writes the contact file and opens it as the main window would.
     void start(const std::vector<ContactRecord>& records = {}) {
         writeFileBytes(filePath(), bytesOf(records));
-        ctx = std::make_unique<AppState>(dialogs, printer, clock, dir.path());
+        ctx = std::make_unique<AppState>(dialogs, dialogs, dialogs, dialogs, dialogs, dialogs,
+                                         printer, clock, dir.path());
         ctx->contactFile.open(filePath());
         ctx->contactPath = filePath();
         ctx->contactTitle = "VRN_Contacts";

@@ -23,7 +23,8 @@ using testing::printedRows;
 
 class DetailSheetPrint : public ::testing::Test {
 protected:
-    DetailSheetPrint() : ctx(dialogs, printer, clock, ".") {
+    DetailSheetPrint()
+        : ctx(dialogs, dialogs, dialogs, dialogs, dialogs, dialogs, printer, clock, ".") {
         values.first = "Ann";
         values.last = "Lee";
     }

@@ -11,7 +11,8 @@ class MainWindowTest : public ContactWindowTest {
 protected:
     void startMain(const std::vector<ContactRecord>& records = {}) {
         writeFileBytes(filePath(), bytesOf(records));
-        ctx = std::make_unique<AppState>(dialogs, printer, clock, dir.path());
+        ctx = std::make_unique<AppState>(dialogs, dialogs, dialogs, dialogs, dialogs, dialogs,
+                                         printer, clock, dir.path());
         main = std::make_unique<frmVarnel>(*ctx);
         main->Form_Load();
         dialogs.log.clear();

@@ -45,7 +45,8 @@ const std::string kZoeLine = "Zoe Q. Adams\t1 Elm" + blanks(13) + "\tSpringfield
 
 class ListWindow : public ::testing::Test {
 protected:
-    ListWindow() : ctx(dialogs, printer, clock, dir.path()) {
+    ListWindow()
+        : ctx(dialogs, dialogs, dialogs, dialogs, dialogs, dialogs, printer, clock, dir.path()) {
         ctx.contactPath = dir / "VRN_Contacts.DAT";
         ctx.contactTitle = "VRN_Contacts";
         ctx.contactFile.open(ctx.contactPath);

@@ -23,7 +23,7 @@ using testing::ShownBox;
 TEST(InputBox, ALongPromptWrapsInABoxAtMost640Wide) {
     ScriptedDialogs asked;
     ComposerModel state;
-    labelPositionPrompt(state, asked);  // answered with Cancel
+    labelPositionPrompt(state, asked, asked);  // answered with Cancel
     ASSERT_FALSE(asked.log.empty());
     const ShownBox& prompt = asked.log.front();
     ASSERT_EQ(prompt.kind, ShownBox::Input);

@@ -33,7 +33,9 @@ using testing::ShownBox;
 
 class MainWindowPrinting : public ::testing::Test {
 protected:
-    MainWindowPrinting() : ctx(dialogs, printer, clock, dir.path()), w(ctx) {
+    MainWindowPrinting()
+        : ctx(dialogs, dialogs, dialogs, dialogs, dialogs, dialogs, printer, clock, dir.path()),
+          w(ctx) {
         w.Form_Load();
         dialogs.log.clear();
     }
@@ -333,7 +335,7 @@ TEST_F(MainWindowPrinting, HomeCountryFromTheMarginsMenuIsSharedAndSaved) {
     EXPECT_EQ(ctx.homeCountry, "CA");
     EXPECT_EQ(dialogs.settings["Varnel/Settings/HomeCountry"], "CA");
     // The next run starts from the saved country.
-    AppState next(dialogs, printer, clock, dir.path());
+    AppState next(dialogs, dialogs, dialogs, dialogs, dialogs, dialogs, printer, clock, dir.path());
     frmVarnel again(next);
     EXPECT_EQ(next.homeCountry, "CA");
 }

@@ -35,7 +35,9 @@ using testing::ShownBox;
 
 class PartUsedSheets : public ::testing::Test {
 protected:
-    PartUsedSheets() : ctx(dialogs, printer, clock, dir.path()), w(ctx) {
+    PartUsedSheets()
+        : ctx(dialogs, dialogs, dialogs, dialogs, dialogs, dialogs, printer, clock, dir.path()),
+          w(ctx) {
         printer.device = "Office Laser";
         w.Form_Load();
         dialogs.log.clear();

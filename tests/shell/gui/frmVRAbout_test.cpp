@@ -24,7 +24,7 @@ TEST(AboutWindow, ShowsTheTitleAndTheVersionOfThisBuild) {
     testing::ScriptedDialogs dialogs;
     testing::ScriptedPrinter printer;
     testing::FixedClock clock;
-    AppState state(dialogs, printer, clock, {});
+    AppState state(dialogs, dialogs, dialogs, dialogs, dialogs, dialogs, printer, clock, {});
     testing::ScriptedWindowHost host;
     QPointer<frmVRAbout> about = new frmVRAbout(state, host);
     about->show();
