@@ -75,8 +75,14 @@ int runImport(const Args& args, CommandEnv& env) {
     const bool dryRun = parsed->has("--dry-run");
     try {
         std::error_code ec;
-        if (dryRun && !std::filesystem::exists(contacts, ec)) {
-            // A dry run leaves no file behind: a new contact file is an empty one.
+        const std::filesystem::path folder = std::filesystem::path(contacts).parent_path();
+        if (dryRun && !std::filesystem::exists(contacts, ec) && !ec) {
+            // A dry run fails where the import would: in a folder that is not there.
+            if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
+                return failure(env, contacts,
+                               RunError::describe(RunError::PathNotFound) + "; nothing imported");
+            }
+            // It leaves no file behind: a new contact file is an empty one.
             openEmptyStandIn(file);
         } else if (auto refused = openWordContactFile(
                        file, contacts, dryRun ? WordAccess::Read : WordAccess::Append)) {

@@ -261,6 +261,16 @@ TEST_F(ContactFileSafety, MessagesSayWhatHappened) {
     EXPECT_EQ(o.code, Success) << o.err;
     EXPECT_EQ(o.out, "imported 1, duplicates 0, skipped 0\n");
     EXPECT_FALSE(fs::exists(dir / "new.DAT"));
+    // Where the import could not make the file, the dry run fails as it would.
+    for (const std::string& target :
+         {path("no folder/new.DAT"), path(std::string(300, 'x') + ".DAT")}) {
+        const Outcome real = run({"import", path("bob.vcf"), target});
+        const Outcome dry = run({"import", path("bob.vcf"), target, "--dry-run"});
+        EXPECT_EQ(real.code, Failure) << target;
+        EXPECT_EQ(dry.code, Failure) << target;
+        EXPECT_EQ(dry.err, real.err);
+        EXPECT_EQ(dry.out, "");
+    }
 
     // list and labels refuse what is no contact file.
     std::string text;
