@@ -90,6 +90,16 @@ std::string plain(const SynopsisWord& word) {
     return text;
 }
 
+// The words as --help shows them, a blank between.
+std::string plainText(const std::vector<SynopsisWord>& words) {
+    std::string text;
+    for (const SynopsisWord& word : words) {
+        if (!text.empty()) text += ' ';
+        text += plain(word);
+    }
+    return text;
+}
+
 }  // namespace
 
 const Option* Syntax::find(std::string_view name) const {
@@ -112,22 +122,8 @@ std::vector<SynopsisWord> synopsisWords(const Syntax& syntax) {
     return words;
 }
 
-std::string optionUsage(const Option& option) {
-    std::string text;
-    for (const SynopsisWord& word : optionWords(option)) {
-        if (!text.empty()) text += ' ';
-        text += plain(word);
-    }
-    return text;
-}
+std::string optionUsage(const Option& option) { return plainText(optionWords(option)); }
 
-std::string synopsis(const Syntax& syntax) {
-    std::string text;
-    for (const SynopsisWord& word : synopsisWords(syntax)) {
-        if (!text.empty()) text += ' ';
-        text += plain(word);
-    }
-    return text;
-}
+std::string synopsis(const Syntax& syntax) { return plainText(synopsisWords(syntax)); }
 
 }  // namespace varnel::cli
