@@ -162,13 +162,13 @@ void printComposer(ComposerModel& model, Dialogs& dialogs, Settings& settings, P
     const auto job = [&]() {
         return composerJob(model, shifts, returnLines, printDeviceOf(printer, settings), fileTitle);
     };
-    // Refused before the dialog, and shown as the printer will print it.
-    const PrintJobResult first = job();
-    if (const auto* refused = std::get_if<PrintRefusal>(&first)) {
+    // Refused before the dialog; laid out only to be shown or printed.
+    ComposerModel printed;
+    if (auto refused = printedComposer(model, returnLines, printed)) {
         showRefusal(dialogs, *refused);
         return;
     }
-    if (mode == PrintMode::Preview && !printer.preview(std::get<PrintJob>(first).document)) return;
+    if (mode == PrintMode::Preview && !printer.preview(std::get<PrintJob>(job()).document)) return;
 
     PrintDialogOptions options;
     options.printToFileDisabled = true;
@@ -177,16 +177,16 @@ void printComposer(ComposerModel& model, Dialogs& dialogs, Settings& settings, P
 
     // Every copy is the same document, made for the printer chosen in the dialog.
     const PrintJobResult made = job();
-    const auto* printed = std::get_if<PrintJob>(&made);
-    if (printed == nullptr || !warningsAccepted(printed->warnings, dialogs)) return;
+    const auto* madeJob = std::get_if<PrintJob>(&made);
+    if (madeJob == nullptr || !warningsAccepted(madeJob->warnings, dialogs)) return;
     // A printed label run takes the envelope's Bold away.
     if (labelMode) model.envelopeBold = false;
-    if (submitJob(*printed, answer.copies, printer)) {
+    if (submitJob(*madeJob, answer.copies, printer)) {
         reportPrinterError(printer, dialogs);
         return;
     }
     if (labelMode && printsOnSheet(printer))
-        rememberPrinted(settings, model.stock, printed->start, printed->count);
+        rememberPrinted(settings, model.stock, madeJob->start, madeJob->count);
 }
 
 }  // namespace varnel
