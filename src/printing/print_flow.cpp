@@ -269,12 +269,6 @@ std::vector<std::string> cutLineCaptions(const Document& document) {
     return lines;
 }
 
-bool cutLinesAccepted(const Document& document, Dialogs& dialogs) {
-    PrintWarnings warnings;
-    warnings.cutLines = cutLineCaptions(document);
-    return warningsAccepted(warnings, dialogs);
-}
-
 bool previewAccepted(Document document, Settings& settings, Printer& printer) {
     return printer.preview(calibrated(std::move(document), settings, printer.deviceName()));
 }

@@ -71,10 +71,6 @@ inline constexpr std::size_t kWarningLinesShown = 12;
 // One entry a group of labels cut alike: "Label 2: <the line>".
 std::vector<std::string> cutLineCaptions(const Document& document);
 
-// True when no line was cut, or when the user, told which labels will be
-// cut, chose to print anyway.
-bool cutLinesAccepted(const Document& document, Dialogs& dialogs);
-
 // True when the job spoils nothing, or when the user, told of the cut lines
 // and then of the texts in the printer's margin, chose to print anyway.
 bool warningsAccepted(const PrintWarnings& warnings, Dialogs& dialogs);

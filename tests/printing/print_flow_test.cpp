@@ -265,6 +265,11 @@ TEST_F(PrintFlow, CutLinesAreNamedBeforePrintingAndTheUserMayGoBack) {
     }
 }
 
+// The cut-lines warning alone, as a print command asks it.
+bool cutLinesAccepted(const Document& document, Dialogs& dialogs) {
+    return warningsAccepted(PrintWarnings{cutLineCaptions(document), {}}, dialogs);
+}
+
 TEST_F(PrintFlow, EveryReturnLabelCutIsNamedOnce) {
     ComposerModel s;
     s.lines = {"Margaret A. Whitfield", kLongStreet, "Springfield, IL  62704", "", ""};
