@@ -55,6 +55,8 @@ std::string oneLine(const std::string& value) {
 ContactRecord buildRecord(const ImportValues& v, bool remindersOn, bool keepBreaks) {
     ContactRecord record;
     for (Field f : kImportedFields) {
+        // A new record is blank already.
+        if (v[f].empty()) continue;
         if (keepBreaks || !hasBreak(v[f])) {
             record.set(f, v[f]);
         } else {
@@ -419,14 +421,15 @@ private:
 
 void importVCards(MoreText text, Importer& importer) {
     VCardReader reader(std::move(text));
+    ImportValues values;
+    values.homeCountry = importer.homeCountry;
     for (VCard card; reader.next(card);) {
         const std::string where = "Line " + std::to_string(card.line);
         if (!card.complete) {
             importer.skip(where + ": vCard without END:VCARD, not read");
             continue;
         }
-        ImportValues values;
-        values.homeCountry = importer.homeCountry;
+        values.clear();
         partsToValues(card.parts, values);
         importer.offer(values, where);
     }
@@ -460,6 +463,7 @@ void importTextExport(const MoreText& more, Importer& importer) {
         ImportLayout::recognise(textExportFields(exportHeader(ExportFormat::Text)));
     importer.keepBreaks = true;
     std::size_t number = 0;
+    ImportValues values;
     std::string held;
     bool ended = false;
     std::size_t at = 0, searched = 0;
@@ -482,7 +486,7 @@ void importTextExport(const MoreText& more, Importer& importer) {
         if (line.ends_with('\r')) line.remove_suffix(1);
         if (++number == 1 || line.empty()) continue;
         const std::string where = "Line " + std::to_string(number);
-        ImportValues values;
+        values.clear();
         if (!layout.read(textExportFields(line), values)) {
             importer.skip(where + ": no last name or no e-mail address");
             continue;
@@ -548,6 +552,8 @@ bool importCsv(SourceText& text, Importer& importer) {
     const ImportLayout layout = ImportLayout::recognise(header.fields);
     CsvRecord record;
     std::string lastOrder;
+    ImportValues values;
+    values.homeCountry = importer.homeCountry;
     while (reader.next(record)) {
         if (isBlank(record.fields) || sameFields(record.fields, header.fields)) continue;
         const std::string where = "Line " + std::to_string(record.line);
@@ -557,8 +563,7 @@ bool importCsv(SourceText& text, Importer& importer) {
         for (std::string& field : record.fields) {
             if (field.starts_with('\'')) field = withoutFormulaGuard(std::move(field));
         }
-        ImportValues values;
-        values.homeCountry = importer.homeCountry;
+        values.clear();
         if (!layout.read(record.fields, values)) {
             importer.skip(where + ": no last name or no e-mail address");
             continue;

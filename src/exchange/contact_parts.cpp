@@ -92,6 +92,27 @@ bool AddressParts::empty() const {
     return true;
 }
 
+void AddressParts::clear() {
+    for (std::string* s : {&street, &street2, &street3, &city, &state, &zip, &country}) s->clear();
+}
+
+void ShopParty::clear() {
+    for (std::string* s : {&first, &last, &fullName, &company, &phone}) s->clear();
+    address.clear();
+}
+
+void ContactParts::clear() {
+    for (std::string* s : {&first, &middle, &last, &fullName, &homePhone, &cellPhone, &workPhone,
+                           &otherPhone, &company, &birthdate, &notes, &includeCompany, &order}) {
+        s->clear();
+    }
+    emails.clear();
+    categories.clear();
+    for (AddressParts* a : {&home, &work, &other}) a->clear();
+    shipping.clear();
+    billing.clear();
+}
+
 std::string birthdateFromParts(std::string_view year, std::string_view month,
                                std::string_view day) {
     int m = datePart(month);

@@ -21,6 +21,7 @@ struct AddressParts {
     std::string country;
 
     bool empty() const;
+    void clear();
 };
 
 // One address of a shop order, with the name and company it is for.
@@ -31,6 +32,8 @@ struct ShopParty {
     std::string company;
     std::string phone;
     AddressParts address;
+
+    void clear();
 };
 
 struct ContactParts {
@@ -56,6 +59,10 @@ struct ContactParts {
     std::string order;
     ShopParty shipping;
     ShopParty billing;
+
+    // Every part empty, each keeping its room: an import reads its contacts
+    // into one set of parts. A new member must be cleared here too.
+    void clear();
 };
 
 // Fills every working value from `parts` and cleans them by the import's

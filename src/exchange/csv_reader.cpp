@@ -20,18 +20,6 @@ namespace {
 
 bool isBreak(char c) { return c == '\r' || c == '\n'; }
 
-// The first of `from` onwards that ends a plain stretch: a line break, or `a`
-// or `b`. A plain loop, as find_first_of searches its set once per character.
-std::size_t findStop(std::string_view text, std::size_t from, char a, char b) {
-    const std::size_t n = text.size();
-    while (from < n) {
-        const char c = text[from];
-        if (c == a || c == b || c == '\r' || c == '\n') return from;
-        ++from;
-    }
-    return n;
-}
-
 }  // namespace
 
 char excelSeparatorLine(std::string_view text, std::size_t& lineEnd) {
@@ -45,6 +33,24 @@ char excelSeparatorLine(std::string_view text, std::size_t& lineEnd) {
     if (at < text.size() && at > 0 && text[at - 1] != '\n' && text[at - 1] != '\r') return 0;
     lineEnd = at;
     return sep;
+}
+
+std::array<unsigned char, 256> CsvReader::stopsFor(char separator) {
+    std::array<unsigned char, 256> stops{};
+    for (const char c : {'\r', '\n'})
+        stops[static_cast<unsigned char>(c)] = kEndsPlain | kEndsQuoted;
+    stops[static_cast<unsigned char>(separator)] |= kEndsPlain;
+    stops[static_cast<unsigned char>('"')] |= kEndsQuoted;
+    return stops;
+}
+
+// The first of `from` onwards that ends a plain stretch: one look-up a
+// character, as this runs over every byte of the file.
+std::size_t CsvReader::findStop(std::size_t from, unsigned char kind) const {
+    const std::size_t n = text_.size();
+    const char* text = text_.data();
+    while (from < n && (stops_[static_cast<unsigned char>(text[from])] & kind) == 0) ++from;
+    return from;
 }
 
 bool CsvReader::fill() {
@@ -81,6 +87,9 @@ CsvReader::Parse CsvReader::parse(CsvRecord& record, bool quotesAreLiteral) {
     // The end of the text held is the end of the record only at the end of all text.
     const bool more = !ended_;
     std::size_t i = pos_;
+    // Line breaks only stand inside quoted values: each ends a line but for
+    // the CR of a CR LF.
+    std::size_t lines = 0;
     for (;;) {
         if (count == fields.size()) fields.emplace_back();
         std::string& field = fields[count++];
@@ -93,7 +102,7 @@ CsvReader::Parse CsvReader::parse(CsvRecord& record, bool quotesAreLiteral) {
             bool closed = false;
             while (i < n) {
                 // Copy the plain stretch up to the next quote or line break at once.
-                std::size_t stop = findStop(text_, i, '"', '"');
+                std::size_t stop = findStop(i, kEndsQuoted);
                 field.append(text_.substr(i, stop - i));
                 i = stop;
                 if (i >= n) break;
@@ -113,17 +122,18 @@ CsvReader::Parse CsvReader::parse(CsvRecord& record, bool quotesAreLiteral) {
                 if (breaks > kMaxQuotedBreaks || field.size() - firstBreak > kMaxQuotedBytes) {
                     return Parse::Unclosed;
                 }
+                if (c == '\n' || i + 1 >= n || text_[i + 1] != '\n') ++lines;
                 field += c;
                 ++i;
             }
             if (!closed) return more ? Parse::NeedMore : Parse::Unclosed;
             // Text between the closing quote and the next separator stays with the value.
-            std::size_t stop = findStop(text_, i, separator_, separator_);
+            std::size_t stop = findStop(i, kEndsPlain);
             if (stop >= n && more) return Parse::NeedMore;
             field.append(text_.substr(i, stop - i));
             i = stop;
         } else {
-            std::size_t stop = findStop(text_, i, separator_, separator_);
+            std::size_t stop = findStop(i, kEndsPlain);
             if (stop >= n && more) return Parse::NeedMore;
             field.append(text_.substr(i, stop - i));
             i = stop;
@@ -137,10 +147,7 @@ CsvReader::Parse CsvReader::parse(CsvRecord& record, bool quotesAreLiteral) {
     fields.resize(count);
     // A CR at the end of the text held may be the first half of CR LF.
     if (i + 1 >= n && i < n && text_[i] == '\r' && more) return Parse::NeedMore;
-    // Count the line breaks the record spans, then step over its end.
-    for (std::size_t k = pos_; k < i; ++k) {
-        if (text_[k] == '\n' || (text_[k] == '\r' && (k + 1 >= n || text_[k + 1] != '\n'))) ++line_;
-    }
+    line_ += lines;
     if (i < n && isBreak(text_[i])) {
         if (text_[i] == '\r' && i + 1 < n && text_[i + 1] == '\n') ++i;
         ++i;

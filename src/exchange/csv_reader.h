@@ -4,6 +4,7 @@
 // tab or "|" between values: a value in double quotes holds separators,
 // doubled quotes and line breaks. Records end at CR LF, LF or a lone CR
 // outside quotes.
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -38,9 +39,10 @@ public:
 
     // The whole text at once; it must outlive the reader.
     explicit CsvReader(std::string_view text, char separator = ',')
-        : text_(text), separator_(separator), ended_(true) {}
+        : text_(text), separator_(separator), stops_(stopsFor(separator)), ended_(true) {}
     // Text that comes in pieces: only the record being read is held whole.
-    CsvReader(MoreText more, char separator) : separator_(separator), more_(std::move(more)) {}
+    CsvReader(MoreText more, char separator)
+        : separator_(separator), stops_(stopsFor(separator)), more_(std::move(more)) {}
 
     // The next record; false at the end of the text.
     bool next(CsvRecord& record);
@@ -60,8 +62,16 @@ private:
     // record begun, so that a long record costs linear time. False at the end.
     bool fill();
 
+    // Which characters end a plain stretch of a value, one bit each for
+    // outside quotes (the separator, CR, LF) and inside (the quote, CR, LF).
+    static constexpr unsigned char kEndsPlain = 1;
+    static constexpr unsigned char kEndsQuoted = 2;
+    static std::array<unsigned char, 256> stopsFor(char separator);
+    std::size_t findStop(std::size_t from, unsigned char kind) const;
+
     std::string_view text_;
     char separator_;
+    std::array<unsigned char, 256> stops_;
     std::size_t pos_ = 0;
     std::size_t line_ = 1;
     bool ended_ = false;

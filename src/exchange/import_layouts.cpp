@@ -130,7 +130,8 @@ bool ImportLayout::read(const std::vector<std::string>& fields, ImportValues& va
             readOwnExport(fields, values);
             return true;
         default:
-            partsToValues(names_->read(fields), values);
+            names_->read(fields, parts_);
+            partsToValues(parts_, values);
             return true;
     }
 }

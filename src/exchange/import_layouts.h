@@ -40,6 +40,8 @@ private:
     int number_ = 0;
     std::vector<std::string> header_;
     std::optional<NamedColumns> names_;
+    // The parts of the record read last, kept for their room.
+    mutable ContactParts parts_;
 };
 
 }  // namespace varnel

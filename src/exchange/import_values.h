@@ -20,6 +20,10 @@ public:
     // needed other letters keeps its original for the report.
     void assign(Field f, std::string_view utf8);
 
+    // Empty again for the next contact, each value keeping its room: an
+    // import fills one set of values per contact.
+    void clear();
+
     bool namesTransliterated() const { return !originalName_.empty(); }
     // "Łukasz Dvořák": first and last name as the file wrote them (UTF-8).
     const std::string& originalName() const { return originalName_; }

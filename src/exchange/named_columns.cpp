@@ -167,7 +167,7 @@ bool confirms(Role role, std::string_view value) {
 }
 
 void setOnce(std::string& target, std::string_view value) {
-    if (target.empty()) target = std::string(trimSpaces(value));
+    if (target.empty()) target.assign(trimSpaces(value));
 }
 
 // The words of a header name, lower case and without accents, digits apart:
@@ -506,6 +506,12 @@ NamedColumns::NamedColumns(const std::vector<std::string>& header) {
 
 ContactParts NamedColumns::read(const std::vector<std::string>& fields) const {
     ContactParts p;
+    read(fields, p);
+    return p;
+}
+
+void NamedColumns::read(const std::vector<std::string>& fields, ContactParts& p) const {
+    p.clear();
     auto cell = [&](std::size_t i) -> std::string_view {
         return i < fields.size() ? std::string_view(fields[i]) : std::string_view();
     };
@@ -652,7 +658,6 @@ ContactParts NamedColumns::read(const std::vector<std::string>& fields) const {
     if (p.birthdate.empty() && !month.empty() && !day.empty()) {
         p.birthdate = birthdateFromParts(year, month, day);
     }
-    return p;
 }
 
 }  // namespace varnel

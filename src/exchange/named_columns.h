@@ -23,6 +23,8 @@ public:
     std::size_t knownColumns() const { return columns_.size(); }
 
     ContactParts read(const std::vector<std::string>& fields) const;
+    // The same into `parts`, cleared first: an import reuses one.
+    void read(const std::vector<std::string>& fields, ContactParts& parts) const;
 
     enum class Role {
         None,

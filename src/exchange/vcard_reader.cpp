@@ -587,7 +587,11 @@ bool VCardReader::next(VCard& out) {
     Lines& lines = *lines_;
     std::string_view physical;
     bool open = false;
-    VCard card;
+    // Read into the caller's card, whose parts keep their room from the card before.
+    VCard& card = out;
+    card.parts.clear();
+    card.line = 0;
+    card.complete = false;
     CardBuilder builder;
     if (pendingBegin_ != 0) {
         open = true;
@@ -597,7 +601,6 @@ bool VCardReader::next(VCard& out) {
     auto close = [&](bool complete) {
         card.complete = complete;
         if (complete) builder.finish(card.parts);
-        out = std::move(card);
         return true;
     };
     while (lines.next(physical)) {

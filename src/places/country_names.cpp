@@ -6,6 +6,7 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -101,9 +102,11 @@ std::vector<std::string> regionCodes() {
     return regions;
 }
 
-// Built once, on first use: every region's code, three-letter code and
-// English name, and the aliases. These win over a name some other language
-// gives another country, so a key found here is the answer.
+// Built once, on first use: every region's code and the aliases, then, when
+// a key is none of them, every three-letter code and English name. A key
+// found here is the answer: these win over a name some other language gives
+// another country. No key of the second part names another country than the
+// first part does, so the parts may be asked in turn.
 class CountryTable {
 public:
     static const CountryTable& instance() {
@@ -112,35 +115,53 @@ public:
     }
 
     std::string find(const std::string& key) const {
-        const auto at = byKey_.find(key);
-        return at == byKey_.end() ? std::string() : at->second;
+        if (const auto at = codes_.find(key); at != codes_.end()) return at->second;
+        const Names& names = englishNames();
+        const auto at = names.byKey.find(key);
+        return at == names.byKey.end() ? std::string() : at->second;
     }
 
     std::string mailName(std::string_view code) const {
-        const auto at = mailNames_.find(std::string(code));
-        return at == mailNames_.end() ? std::string() : at->second;
+        const Names& names = englishNames();
+        const auto at = names.mailNames.find(std::string(code));
+        return at == names.mailNames.end() ? std::string() : at->second;
     }
 
     const std::vector<std::string>& regions() const { return regions_; }
 
 private:
+    struct Names {
+        std::unordered_map<std::string, std::string> byKey;
+        std::unordered_map<std::string, std::string> mailNames;
+    };
+
     CountryTable() : regions_(regionCodes()) {
-        byKey_.reserve(regions_.size() * 4);
-        const icu::Locale english("en");
-        for (const std::string& code : regions_) {
-            add(keyOfUtf8(code), code);
-            const icu::Locale place("", code.c_str());
-            add(keyOfUtf8(place.getISO3Country()), code);
-            icu::UnicodeString name;
-            place.getDisplayCountry(english, name);
-            add(keyOf(name), code);
-            mailNames_.emplace(code, mailNameOf(name));
-        }
-        for (const auto& [alias, code] : kAliases) add(keyOfUtf8(alias), code);
+        codes_.reserve(regions_.size() + std::size(kAliases));
+        for (const std::string& code : regions_) add(codes_, keyOfUtf8(code), code);
+        for (const auto& [alias, code] : kAliases) add(codes_, keyOfUtf8(alias), code);
     }
 
-    void add(const std::string& key, const std::string& code) {
-        if (!key.empty()) byKey_.emplace(key, code);
+    // Asking ICU for every name costs more than the rest of an import whose
+    // contacts write their country as a code or an alias ("USA").
+    const Names& englishNames() const {
+        std::call_once(namesBuilt_, [this] {
+            names_.byKey.reserve(regions_.size() * 2);
+            const icu::Locale english("en");
+            for (const std::string& code : regions_) {
+                const icu::Locale place("", code.c_str());
+                add(names_.byKey, keyOfUtf8(place.getISO3Country()), code);
+                icu::UnicodeString name;
+                place.getDisplayCountry(english, name);
+                add(names_.byKey, keyOf(name), code);
+                names_.mailNames.emplace(code, mailNameOf(name));
+            }
+        });
+        return names_;
+    }
+
+    static void add(std::unordered_map<std::string, std::string>& byKey, const std::string& key,
+                    const std::string& code) {
+        if (!key.empty()) byKey.emplace(key, code);
     }
 
     // "Hong Kong SAR China" -> "HONG KONG"; the post wants the country alone.
@@ -155,8 +176,9 @@ private:
     }
 
     std::vector<std::string> regions_;
-    std::unordered_map<std::string, std::string> byKey_;
-    std::unordered_map<std::string, std::string> mailNames_;
+    std::unordered_map<std::string, std::string> codes_;
+    mutable std::once_flag namesBuilt_;
+    mutable Names names_;
 };
 
 // The names of every other language ICU ships, built only when a name is

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "places/regions.h"
 
+#include <mutex>
 #include <string>
 #include <unordered_map>
 
@@ -1422,39 +1423,57 @@ constexpr Region kNamedRegions[] = {
     {"VN", "06", "Y\xC3\xAAn B\xC3\xA1i"},
 };
 
+// Built for a country when it is first asked about: an import asks about
+// one or two, and making every country's keys costs more than reading ten
+// thousand contacts.
 class RegionTable {
 public:
-    static const RegionTable& instance() {
-        static const RegionTable table;
+    static RegionTable& instance() {
+        static RegionTable table;
         return table;
     }
 
-    std::string find(std::string_view country, const std::string& key) const {
-        const auto at = byKey_.find(std::string(country) + '/' + key);
-        return at == byKey_.end() ? std::string() : at->second;
+    std::string find(std::string_view country, const std::string& key) {
+        const Country& c = regionsOf(country);
+        const auto at = c.byKey.find(key);
+        return at == c.byKey.end() ? std::string() : at->second;
     }
 
-    std::string printedName(std::string_view country, std::string_view code) const {
-        const auto at = printed_.find(std::string(country) + '/' + std::string(code));
-        return at == printed_.end() ? std::string() : at->second;
+    std::string printedName(std::string_view country, std::string_view code) {
+        const Country& c = regionsOf(country);
+        const auto at = c.printed.find(std::string(code));
+        return at == c.printed.end() ? std::string() : at->second;
     }
 
 private:
-    RegionTable() {
+    struct Country {
+        std::unordered_map<std::string, std::string> byKey;
+        std::unordered_map<std::string, std::string> printed;
+    };
+
+    // Imports may run on several threads; a country once built is only read,
+    // and its node stays where it is as others are added.
+    const Country& regionsOf(std::string_view country) {
+        const std::lock_guard lock(mutex_);
+        const auto [at, added] = countries_.try_emplace(std::string(country));
+        if (!added) return at->second;
+        Country& c = at->second;
         for (const Region& r : kRegions) {
-            byKey_.emplace(std::string(r.country) + '/' + placeKey(r.name), r.code);
-            byKey_.emplace(std::string(r.country) + '/' + placeKey(r.code), r.code);
+            if (country != r.country) continue;
+            c.byKey.emplace(placeKey(r.name), r.code);
+            c.byKey.emplace(placeKey(r.code), r.code);
         }
         for (const Region& r : kNamedRegions) {
-            const std::string country = std::string(r.country) + '/';
-            byKey_.emplace(country + placeKey(r.name), r.code);
-            byKey_.emplace(country + placeKey(r.code), r.code);
-            printed_.emplace(country + r.code, r.name);
+            if (country != r.country) continue;
+            c.byKey.emplace(placeKey(r.name), r.code);
+            c.byKey.emplace(placeKey(r.code), r.code);
+            c.printed.emplace(r.code, r.name);
         }
+        return c;
     }
 
-    std::unordered_map<std::string, std::string> byKey_;
-    std::unordered_map<std::string, std::string> printed_;
+    std::mutex mutex_;
+    std::unordered_map<std::string, Country> countries_;
 };
 
 }  // namespace

@@ -9,40 +9,23 @@
 namespace varnel {
 
 namespace {
-constexpr std::array<FieldLayout, kFieldCount> kLayout = {{
-    {0, 14},     // FirstName
-    {15, 1},     // MI
-    {17, 18},    // LastName
-    {36, 30},    // Street1
-    {67, 15},    // Street2
-    {83, 16},    // City
-    {100, 2},    // State
-    {103, 10},   // Zip
-    {114, 19},   // Country
-    {134, 15},   // HomePhone
-    {150, 15},   // CellPhone
-    {166, 13},   // WorkPhone
-    {180, 50},   // Email
-    {231, 8},    // Birthdate
-    {240, 80},   // Category
-    {321, 160},  // Notes
-    {482, 30},   // Company
-    {513, 1},    // IncludeCompany
-    {515, 1},    // BdayReminder
-}};
-}  // namespace
 
-FieldLayout layoutOf(Field field) { return kLayout[static_cast<std::size_t>(field)]; }
-
-ContactRecord::ContactRecord() {
-    bytes_.fill(' ');
+// Made once: an import makes a fresh record for every contact.
+constexpr std::array<char, ContactRecord::Size> kBlankRecord = [] {
+    std::array<char, ContactRecord::Size> bytes{};
+    bytes.fill(' ');
     // Separators follow every field except the last one, which is followed by CR LF.
     for (std::size_t i = 0; i + 1 < kFieldCount; ++i) {
-        bytes_[kLayout[i].offset + kLayout[i].width] = '|';
+        bytes[kFieldLayouts[i].offset + kFieldLayouts[i].width] = '|';
     }
-    bytes_[516] = '\r';
-    bytes_[517] = '\n';
-}
+    bytes[516] = '\r';
+    bytes[517] = '\n';
+    return bytes;
+}();
+
+}  // namespace
+
+ContactRecord::ContactRecord() : bytes_(kBlankRecord) {}
 
 ContactRecord ContactRecord::fromBytes(const char* data, std::size_t size) {
     ContactRecord record;

@@ -2,6 +2,7 @@
 #pragma once
 // Text helpers with the program's own rules: only spaces are trimmed, never
 // tabs or line breaks.
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,8 @@ inline std::string_view trimLeadingSpaces(std::string_view text) {
 
 inline std::string_view trimTrailingSpaces(std::string_view text) {
     std::size_t n = text.size();
+    // Eight at a time first: a stored field is padded with spaces to its width.
+    while (n >= 8 && std::memcmp(text.data() + n - 8, "        ", 8) == 0) n -= 8;
     while (n > 0 && text[n - 1] == ' ') --n;
     return text.substr(0, n);
 }

@@ -2,6 +2,8 @@
 #include "places/address_formats.h"
 
 #include <gtest/gtest.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
 
 #include "places/country_names.h"
 
@@ -46,6 +48,22 @@ TEST(CountryNames, NamesAndCodesInAnyLanguage) {
     EXPECT_FALSE(isDomestic("Canada", "US"));
     EXPECT_TRUE(isDomestic("Canada", "CA"));
     EXPECT_FALSE(isDomestic("Atlantis", "US"));
+}
+
+// Whether the codes and aliases or the English names answer first, every
+// country reads as itself by its code, its three-letter code and its name.
+TEST(CountryNames, EveryCountryByItsCodesAndEnglishName) {
+    const icu::Locale english("en");
+    for (const char* const* codes = icu::Locale::getISOCountries(); *codes != nullptr; ++codes) {
+        const icu::Locale place("", *codes);
+        icu::UnicodeString name;
+        place.getDisplayCountry(english, name);
+        std::string utf8;
+        name.toUTF8String(utf8);
+        EXPECT_EQ(countryCodeOf(*codes), *codes);
+        EXPECT_EQ(countryCodeOf(place.getISO3Country()), *codes);
+        EXPECT_EQ(countryCodeOf(utf8), *codes) << utf8;
+    }
 }
 
 struct PlaceCase {
