@@ -12,6 +12,7 @@
 #include "exchange/csv_reader.h"
 #include "exchange/duplicate_index.h"
 #include "exchange/import_layouts.h"
+#include "exchange/import_pipe.h"
 #include "exchange/import_text.h"
 #include "exchange/vcard_reader.h"
 #include "listing/contact_table.h"
@@ -283,6 +284,21 @@ public:
         }
     }
 
+    // What the reading found, in file order.
+    void take(const ImportFind& find) {
+        switch (find.kind) {
+            case ImportFind::Kind::Contact:
+                offer(find.values, find.line);
+                break;
+            case ImportFind::Kind::Skip:
+                skip(find.line);
+                break;
+            case ImportFind::Kind::Note:
+                note(find.line);
+                break;
+        }
+    }
+
     void skip(const std::string& line) {
         ++report.skipped;
         notAdded(line);
@@ -419,19 +435,19 @@ private:
     std::string head_;
 };
 
-void importVCards(MoreText text, Importer& importer) {
+void importVCards(MoreText text, ImportFinds& found, const std::string& homeCountry) {
     VCardReader reader(std::move(text));
     ImportValues values;
-    values.homeCountry = importer.homeCountry;
+    values.homeCountry = homeCountry;
     for (VCard card; reader.next(card);) {
         const std::string where = "Line " + std::to_string(card.line);
         if (!card.complete) {
-            importer.skip(where + ": vCard without END:VCARD, not read");
+            found.skip(where + ": vCard without END:VCARD, not read");
             continue;
         }
         values.clear();
         partsToValues(card.parts, values);
-        importer.offer(values, where);
+        found.offer(values, where);
     }
 }
 
@@ -458,10 +474,9 @@ bool looksLikeTextExport(std::string_view utf8) {
            utf8.starts_with(exportHeader(ExportFormat::Text) + "\n");
 }
 
-void importTextExport(const MoreText& more, Importer& importer) {
+void importTextExport(const MoreText& more, ImportFinds& found) {
     const ImportLayout layout =
         ImportLayout::recognise(textExportFields(exportHeader(ExportFormat::Text)));
-    importer.keepBreaks = true;
     std::size_t number = 0;
     ImportValues values;
     std::string held;
@@ -488,10 +503,10 @@ void importTextExport(const MoreText& more, Importer& importer) {
         const std::string where = "Line " + std::to_string(number);
         values.clear();
         if (!layout.read(textExportFields(line), values)) {
-            importer.skip(where + ": no last name or no e-mail address");
+            found.skip(where + ": no last name or no e-mail address");
             continue;
         }
-        importer.offer(values, where);
+        found.offer(values, where);
     }
 }
 
@@ -527,7 +542,9 @@ CsvShape csvShape(SourceText& text, char fixed, bool sepLine) {
     return best;
 }
 
-bool importCsv(SourceText& text, Importer& importer) {
+// False, with the reason, when no header row is found.
+bool importCsv(SourceText& text, ImportFinds& found, const std::string& homeCountry,
+               std::string& reason) {
     std::size_t sepLineEnd = 0;
     // "sep=" and its character, blanks, more of it, and the line break.
     std::string_view start = text.head(64);
@@ -540,9 +557,8 @@ bool importCsv(SourceText& text, Importer& importer) {
     }
     const CsvShape shape = csvShape(text, fixed, sepLineEnd != 0);
     if (shape.known == 0) {
-        importer.report.reason = "No header row: none of the first " +
-                                 std::to_string(kHeaderSearchLines) +
-                                 " lines names a name, company or e-mail column.";
+        reason = "No header row: none of the first " + std::to_string(kHeaderSearchLines) +
+                 " lines names a name, company or e-mail column.";
         return false;
     }
     CsvReader reader(text.take(), shape.separator);
@@ -553,25 +569,25 @@ bool importCsv(SourceText& text, Importer& importer) {
     CsvRecord record;
     std::string lastOrder;
     ImportValues values;
-    values.homeCountry = importer.homeCountry;
+    values.homeCountry = homeCountry;
     while (reader.next(record)) {
         if (isBlank(record.fields) || sameFields(record.fields, header.fields)) continue;
         const std::string where = "Line " + std::to_string(record.line);
         if (record.unclosedQuote) {
-            importer.note(where + ": a quote is never closed; the line was read as it stands");
+            found.note(where + ": a quote is never closed; the line was read as it stands");
         }
         for (std::string& field : record.fields) {
             if (field.starts_with('\'')) field = withoutFormulaGuard(std::move(field));
         }
         values.clear();
         if (!layout.read(record.fields, values)) {
-            importer.skip(where + ": no last name or no e-mail address");
+            found.skip(where + ": no last name or no e-mail address");
             continue;
         }
         // A shop writes one row per line item: the order's first row holds its addresses.
         if (!values.order.empty() && values.order == lastOrder) continue;
         lastOrder = values.order;
-        importer.offer(values, where);
+        found.offer(values, where);
     }
     return true;
 }
@@ -602,11 +618,21 @@ ImportReport importContacts(ContactFile& file, const std::filesystem::path& sour
     importer.setNulLines(reader.nulLines());
     SourceText text(reader);
     try {
+        const std::string home = importer.homeCountry;
+        std::function<void(ImportFinds&)> read;
+        bool compatible = true;
+        std::string reason;
         if (looksLikeVCard(text.headPastBlanks(11))) {
-            importVCards(text.take(), importer);
+            read = [&](ImportFinds& found) { importVCards(text.take(), found, home); };
         } else if (looksLikeTextExport(text.head(exportHeader(ExportFormat::Text).size() + 2))) {
-            importTextExport(text.take(), importer);
-        } else if (!importCsv(text, importer)) {
+            importer.keepBreaks = true;
+            read = [&](ImportFinds& found) { importTextExport(text.take(), found); };
+        } else {
+            read = [&](ImportFinds& found) { compatible = importCsv(text, found, home, reason); };
+        }
+        readBeside(read, [&importer](ImportFind& find) { importer.take(find); });
+        if (!compatible) {
+            importer.report.reason = reason;
             importer.report.outcome = ImportReport::NotCompatible;
             return importer.report;
         }

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// An import reads its source on a thread of its own while this one adds what
+// it found: reading a line and adding a contact each take about half the
+// time of a large import.
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "exchange/import_values.h"
+
+namespace varnel {
+
+// One thing the reading found: a contact, a line not read, or a note.
+struct ImportFind {
+    enum class Kind { Contact, Skip, Note };
+    Kind kind = Kind::Note;
+    ImportValues values;  // a contact's
+    std::string line;     // where a contact was found ("Line 4"), or the line told
+};
+
+class ImportPipe;
+
+// Where the reading puts what it finds, in file order.
+class ImportFinds {
+public:
+    void offer(const ImportValues& values, const std::string& where);
+    void skip(const std::string& line);
+    void note(const std::string& line);
+
+private:
+    friend class ImportPipe;
+    explicit ImportFinds(ImportPipe& pipe) : pipe_(pipe) {}
+    ImportFind& next(ImportFind::Kind kind);
+
+    ImportPipe& pipe_;
+    std::vector<ImportFind> batch_;
+    std::size_t count_ = 0;
+};
+
+// Runs `read` on a thread of its own and gives everything it finds to `take`
+// on this one, in the order found. An exception of either ends both; it
+// reaches the caller once `take` has had all that was found before it.
+void readBeside(const std::function<void(ImportFinds&)>& read,
+                const std::function<void(ImportFind&)>& take);
+
+}  // namespace varnel
