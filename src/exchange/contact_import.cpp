@@ -290,6 +290,12 @@ public:
             case ImportFind::Kind::Contact:
                 offer(find.values, find.line);
                 break;
+            case ImportFind::Kind::Card:
+                cardValues_.clear();
+                cardValues_.homeCountry = homeCountry;
+                partsToValues(find.card.parts, cardValues_);
+                offer(cardValues_, find.line);
+                break;
             case ImportFind::Kind::Skip:
                 skip(find.line);
                 break;
@@ -361,6 +367,7 @@ private:
     NewRecords added_;
     std::vector<std::size_t> nulLines_;
     std::size_t nextNul_ = 0;
+    ImportValues cardValues_;
 };
 
 bool isBlank(const std::vector<std::string>& fields) {
@@ -435,19 +442,17 @@ private:
     std::string head_;
 };
 
-void importVCards(MoreText text, ImportFinds& found, const std::string& homeCountry) {
+void importVCards(MoreText text, ImportFinds& found) {
     VCardReader reader(std::move(text));
-    ImportValues values;
-    values.homeCountry = homeCountry;
-    for (VCard card; reader.next(card);) {
+    for (;;) {
+        VCard& card = found.cardToFill();
+        if (!reader.next(card)) return;
         const std::string where = "Line " + std::to_string(card.line);
         if (!card.complete) {
             found.skip(where + ": vCard without END:VCARD, not read");
             continue;
         }
-        values.clear();
-        partsToValues(card.parts, values);
-        found.offer(values, where);
+        found.offerCard(where);
     }
 }
 
@@ -623,7 +628,7 @@ ImportReport importContacts(ContactFile& file, const std::filesystem::path& sour
         bool compatible = true;
         std::string reason;
         if (looksLikeVCard(text.headPastBlanks(11))) {
-            read = [&](ImportFinds& found) { importVCards(text.take(), found, home); };
+            read = [&](ImportFinds& found) { importVCards(text.take(), found); };
         } else if (looksLikeTextExport(text.head(exportHeader(ExportFormat::Text).size() + 2))) {
             importer.keepBreaks = true;
             read = [&](ImportFinds& found) { importTextExport(text.take(), found); };

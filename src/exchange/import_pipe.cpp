@@ -124,13 +124,23 @@ void ImportFinds::skip(const std::string& line) { next(ImportFind::Kind::Skip).l
 
 void ImportFinds::note(const std::string& line) { next(ImportFind::Kind::Note).line = line; }
 
-ImportFind& ImportFinds::next(ImportFind::Kind kind) {
+VCard& ImportFinds::cardToFill() { return slot().card; }
+
+void ImportFinds::offerCard(const std::string& where) { next(ImportFind::Kind::Card).line = where; }
+
+// The next find, not yet counted.
+ImportFind& ImportFinds::slot() {
     if (count_ == kBatch) {
         pipe_.send(batch_, count_);
         count_ = 0;
     }
     if (count_ == batch_.size()) batch_.emplace_back();
-    ImportFind& find = batch_[count_++];
+    return batch_[count_];
+}
+
+ImportFind& ImportFinds::next(ImportFind::Kind kind) {
+    ImportFind& find = slot();
+    ++count_;
     find.kind = kind;
     return find;
 }

@@ -9,14 +9,18 @@
 #include <vector>
 
 #include "exchange/import_values.h"
+#include "exchange/vcard_reader.h"
 
 namespace varnel {
 
-// One thing the reading found: a contact, a line not read, or a note.
+// One thing the reading found: a contact's values, a vCard whose parts the
+// adding side makes values of (that halves the reading of vCards), a line
+// not read, or a note.
 struct ImportFind {
-    enum class Kind { Contact, Skip, Note };
+    enum class Kind { Contact, Card, Skip, Note };
     Kind kind = Kind::Note;
     ImportValues values;  // a contact's
+    VCard card;           // a card's
     std::string line;     // where a contact was found ("Line 4"), or the line told
 };
 
@@ -28,11 +32,16 @@ public:
     void offer(const ImportValues& values, const std::string& where);
     void skip(const std::string& line);
     void note(const std::string& line);
+    // The card to read the next one into; offerCard gives it, or another
+    // call takes its place.
+    VCard& cardToFill();
+    void offerCard(const std::string& where);
 
 private:
     friend class ImportPipe;
     explicit ImportFinds(ImportPipe& pipe) : pipe_(pipe) {}
     ImportFind& next(ImportFind::Kind kind);
+    ImportFind& slot();
 
     ImportPipe& pipe_;
     std::vector<ImportFind> batch_;
