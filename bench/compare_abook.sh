@@ -35,31 +35,33 @@ awk 'BEGIN {
         printf "Ann,Lee%d,ann.lee%d@mail.net,%d Oak St,Austin,TX,78701,USA,512-555-%04d\r\n", i, i, i % 900 + 10, i
 }' > "$work/lines.csv"
 
-# The best wall and CPU seconds of $runs runs of a command; $work/out is
-# removed before each run, as both write there.
-best() {
-    bestWall=999
-    bestCpu=999
-    n=0
-    while [ "$n" -lt "$runs" ]; do
-        rm -f "$work/out"
-        # Bash's own timing: milliseconds, where /usr/bin/time gives hundredths.
-        { time "$@" >/dev/null 2>"$work/err"; } 2>"$work/time" || {
-            cat "$work/err" >&2
-            exit 1
-        }
-        read -r wall user sys < "$work/time"
-        bestWall=$(awk -v a="$wall" -v b="$bestWall" 'BEGIN { print (a < b ? a : b) }')
-        bestCpu=$(awk -v a="$user" -v s="$sys" -v b="$bestCpu" 'BEGIN { c = a + s; print (c < b ? c : b) }')
-        n=$((n + 1))
-    done
-    printf '%6.3f s  %6.3f s' "$bestWall" "$bestCpu"
+# One timed run of a command: "wall cpu" seconds; $work/out is removed
+# before, as both programs write there.
+timed() {
+    rm -f "$work/out"
+    # Bash's own timing: milliseconds, where /usr/bin/time gives hundredths.
+    { time "$@" >/dev/null 2>"$work/err"; } 2>"$work/time" || {
+        cat "$work/err" >&2
+        exit 1
+    }
+    read -r wall user sys < "$work/time"
+    awk -v w="$wall" -v u="$user" -v s="$sys" 'BEGIN { printf "%s %.3f\n", w, u + s }'
 }
 
+# The runs of the two programs take turns, so that a machine whose speed
+# drifts (a laptop's clock, a neighbour's load) slows both alike; the best
+# wall and CPU seconds of each are shown.
 printf '%-22s %-20s %-20s\n' "best of $runs" "varnel (wall, CPU)" "abook (wall, CPU)"
 for kind in vcard csv; do
     if [ "$kind" = vcard ]; then file=$work/cards.vcf; what="10,000 vCards"; else file=$work/lines.csv; what="10,000 CSV lines"; fi
-    v=$(best "$varnel" import "$file" "$work/out")
-    a=$(best abook --convert --informat "$kind" --infile "$file" --outformat abook --outfile "$work/out")
-    printf '%-22s %-20s %-20s\n' "$what" "$v" "$a"
+    : > "$work/v.times"
+    : > "$work/a.times"
+    n=0
+    while [ "$n" -lt "$runs" ]; do
+        timed "$varnel" import "$file" "$work/out" >> "$work/v.times"
+        timed abook --convert --informat "$kind" --infile "$file" --outformat abook --outfile "$work/out" >> "$work/a.times"
+        n=$((n + 1))
+    done
+    best() { sort -n -k1,1 "$1" | awk 'NR == 1 { w = $1 } END { printf "%6.3f s  ", w }'; sort -n -k2,2 "$1" | awk 'NR == 1 { printf "%6.3f s", $2 }'; }
+    printf '%-22s %-20s %-20s\n' "$what" "$(best "$work/v.times")" "$(best "$work/a.times")"
 done
