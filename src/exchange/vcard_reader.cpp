@@ -105,6 +105,18 @@ struct Property {
     std::string charset;
     bool textValue = false;  // VALUE=text
     std::string value;       // raw, still escaped
+
+    // As new, each text keeping its room: a reader reads every line into one.
+    void clear() {
+        group.clear();
+        name = Name::Other;
+        types = 0;
+        pref = 100;
+        quotedPrintable = false;
+        charset.clear();
+        textValue = false;
+        value.clear();
+    }
 };
 
 // Calls `f` with each part of `text` between `sep`s outside double quotes.
@@ -128,19 +140,24 @@ void addTypes(Property& p, std::string_view list) {
         {"HOME", kHome},     {"WORK", kWork}, {"CELL", kCell},   {"MOBILE", kMobile},
         {"IPHONE", kIPhone}, {"FAX", kFax},   {"PAGER", kPager},
     };
-    std::string type;
+    std::string unquoted;
     for (std::size_t start = 0; start <= list.size();) {
         std::size_t end = list.find(',', start);
         if (end == std::string_view::npos) end = list.size();
-        type.clear();
-        for (char c : list.substr(start, end - start)) {
-            if (c != '"') type += upperAscii(c);
-        }
+        std::string_view t = list.substr(start, end - start);
         start = end + 1;
-        const std::string_view t = trimSpaces(type);
-        if (t == "PREF") p.pref = std::min(p.pref, 1);
+        // Quotes inside a type do not count.
+        if (t.find('"') != std::string_view::npos) {
+            unquoted.clear();
+            for (char c : t) {
+                if (c != '"') unquoted += c;
+            }
+            t = unquoted;
+        }
+        t = trimSpaces(t);
+        if (equalsIgnoringCase(t, "PREF")) p.pref = std::min(p.pref, 1);
         for (const auto& [text, bit] : kTypes) {
-            if (t == text) p.types |= bit;
+            if (equalsIgnoringCase(t, text)) p.types |= bit;
         }
     }
 }
@@ -357,9 +374,23 @@ void splitAddressLines(const std::string& text, AddressParts& target) {
 }
 
 // What a card's properties hold before the preferred one of each kind is chosen.
+// One for all cards of a reader: what it holds keeps its room for the next card.
 struct CardBuilder {
-    std::vector<Property> deferred;  // TEL, ADR and EMAIL wait for their group's label
+    // TEL, ADR and EMAIL wait for their group's label: the first `count` of `deferred`.
+    std::vector<Property> deferred;
+    std::size_t count = 0;
     std::map<std::string, std::string> groupLabels;
+    std::vector<const Property*> emails;
+
+    void clear() {
+        count = 0;
+        groupLabels.clear();
+    }
+
+    void defer(const Property& p) {
+        if (count == deferred.size()) deferred.emplace_back();
+        deferred[count++] = p;
+    }
 
     Kind kindOf(const Property& p, bool phone) const {
         if (phone && (p.types & (kCell | kMobile | kIPhone))) return Kind::Cell;
@@ -382,14 +413,15 @@ struct CardBuilder {
     // Of the properties named `name` of that kind, the preferred, else the first.
     const Property* best(Name name, Kind kind) const {
         const Property* chosen = nullptr;
-        for (const Property& p : deferred) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const Property& p = deferred[i];
             if (p.name != name || kindOf(p, name == Name::Tel) != kind) continue;
             if (!chosen || p.pref < chosen->pref) chosen = &p;
         }
         return chosen;
     }
 
-    void finish(ContactParts& parts) const {
+    void finish(ContactParts& parts) {
         std::string decoded;
         auto phone = [&](Kind k, std::string& target) {
             if (const Property* p = best(Name::Tel, k)) {
@@ -400,9 +432,9 @@ struct CardBuilder {
         phone(Kind::Cell, parts.cellPhone);
         phone(Kind::Work, parts.workPhone);
         phone(Kind::Other, parts.otherPhone);
-        std::vector<const Property*> emails;
-        for (const Property& p : deferred) {
-            if (p.name == Name::Email) emails.push_back(&p);
+        emails.clear();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (deferred[i].name == Name::Email) emails.push_back(&deferred[i]);
         }
         if (emails.size() > 1) {
             std::stable_sort(
@@ -438,14 +470,14 @@ struct CardBuilder {
     }
 };
 
-void apply(Property&& p, VCard& card, CardBuilder& builder) {
+void apply(const Property& p, VCard& card, CardBuilder& builder) {
     ContactParts& parts = card.parts;
     std::string decoded;
     switch (p.name) {
         case Name::Tel:
         case Name::Email:
         case Name::Adr:
-            builder.deferred.push_back(std::move(p));
+            builder.defer(p);
             break;
         case Name::Label:
             builder.groupLabels[p.group] = unescape(decodedValue(p, decoded));
@@ -577,6 +609,11 @@ private:
     std::size_t foundAt_ = std::string::npos;  // the line last found: where it starts,
     std::size_t foundEnd_ = 0;                 // ends,
     std::size_t foundAfter_ = 0;               // and where the next begins
+
+public:
+    // Kept here for their room, from line to line and card to card.
+    Property property;
+    CardBuilder builder;
 };
 
 VCardReader::VCardReader(MoreText more) : lines_(std::make_unique<Lines>(std::move(more))) {}
@@ -592,7 +629,8 @@ bool VCardReader::next(VCard& out) {
     card.parts.clear();
     card.line = 0;
     card.complete = false;
-    CardBuilder builder;
+    CardBuilder& builder = lines.builder;
+    builder.clear();
     if (pendingBegin_ != 0) {
         open = true;
         card.line = pendingBegin_;
@@ -617,7 +655,8 @@ bool VCardReader::next(VCard& out) {
         }
         const std::string_view headText =
             physical.substr(0, colon == std::string_view::npos ? physical.size() : colon);
-        Property p;
+        Property& p = lines.property;
+        p.clear();
         parseHead(headText, p);
         if (p.name == Name::Skipped) {
             // Step over the picture's folded lines without joining them.
@@ -628,7 +667,7 @@ bool VCardReader::next(VCard& out) {
             }
             continue;
         }
-        if (colon != std::string_view::npos) p.value = std::string(physical.substr(colon + 1));
+        if (colon != std::string_view::npos) p.value.assign(physical.substr(colon + 1));
         // The line is not held once the next is looked at.
         const std::string head = p.name == Name::Adr ? std::string(headText) : std::string();
         // Unfold: a line that starts with a blank continues the one before;
@@ -662,7 +701,7 @@ bool VCardReader::next(VCard& out) {
         if (p.name == Name::End && equalsIgnoringCase(trimSpaces(p.value), "VCARD")) {
             return close(true);
         }
-        apply(std::move(p), card, builder);
+        apply(p, card, builder);
     }
     if (open) return close(false);
     return false;
