@@ -125,22 +125,22 @@ RunError errorFromErrno(int err) {
         case ENOSPC:
         case EDQUOT:
         case EFBIG:
-            return RunError(RunError::DiskFull);
+            return RunError::ofSystem(RunError::DiskFull, err);
         case ENOENT:
         case ENOTDIR:
-            return RunError(RunError::PathNotFound);
+            return RunError::ofSystem(RunError::PathNotFound, err);
         case EACCES:
         case EPERM:
         case EROFS:
         case EISDIR:
         case ELOOP:
         case ETXTBSY:
-            return RunError(RunError::PathFileAccessError);
+            return RunError::ofSystem(RunError::PathFileAccessError, err);
         case EMFILE:
         case ENFILE:
-            return RunError(RunError::TooManyFiles);
+            return RunError::ofSystem(RunError::TooManyFiles, err);
         default:
-            return RunError(RunError::DeviceIoError);
+            return RunError::ofSystem(RunError::DeviceIoError, err);
     }
 }
 

@@ -4,6 +4,7 @@
 // box by the classic number, the command line prints the reason.
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "text/run_error.h"
 
@@ -19,14 +20,26 @@ struct Problem {
     std::string reason;
     // The run-time error number the window's box shows.
     int number = 0;
+    // The errno value when `reason` is the system's words; the box then
+    // gives the classic description of `number`, as it always did.
+    int systemError = 0;
 };
 
 inline Problem fileProblem(const RunError& error, std::filesystem::path file) {
-    return {Problem::Kind::File, std::move(file), error.description(), error.number()};
+    const int system = error.systemError();
+    return {Problem::Kind::File, std::move(file),
+            system != 0 ? std::generic_category().message(system) : error.description(),
+            error.number(), system};
+}
+
+// The error the window's box shows for a problem.
+inline RunError boxError(const Problem& problem) {
+    return problem.systemError != 0 ? RunError::ofSystem(problem.number, problem.systemError)
+                                    : RunError(problem.number, problem.reason);
 }
 
 inline Problem printerProblemOf(const RunError& error) {
-    return {Problem::Kind::Printer, {}, error.description(), error.number()};
+    return {Problem::Kind::Printer, {}, error.description(), error.number(), 0};
 }
 
 }  // namespace varnel

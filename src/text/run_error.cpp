@@ -10,6 +10,12 @@ RunError::RunError(int number, std::string description)
       number_(number),
       description_(std::move(description)) {}
 
+RunError RunError::ofSystem(int number, int systemError) {
+    RunError error(number);
+    error.systemError_ = systemError;
+    return error;
+}
+
 std::string RunError::describe(int number) {
     switch (number) {
         case Overflow:

@@ -37,9 +37,14 @@ public:
 
     explicit RunError(int number);
     RunError(int number, std::string description);
+    // The classic error for the system's error `systemError` (an errno
+    // value), which the command line names in the system's words.
+    static RunError ofSystem(int number, int systemError);
 
     int number() const { return number_; }
     const std::string& description() const { return description_; }
+    // The errno value behind it; 0 when the system gave none.
+    int systemError() const { return systemError_; }
 
     // The classic description of a run-time error number.
     static std::string describe(int number);
@@ -47,6 +52,7 @@ public:
 private:
     int number_;
     std::string description_;
+    int systemError_ = 0;
 };
 
 // "An error has occurred. Error number 53 -- File not found.  Try again, or notify author."

@@ -91,6 +91,10 @@ bool retryAfterError(Dialogs& dialogs, const RunError& error) {
                               Buttons::RetryCancel) == Answer::Retry;
 }
 
+bool retryAfterError(Dialogs& dialogs, const Problem& problem) {
+    return retryAfterError(dialogs, boxError(problem));
+}
+
 namespace {
 
 // The letter after a single "&" ("&&" is a shown ampersand), lower case; a

@@ -19,6 +19,7 @@
 #include "ports/dialogs.h"
 #include "ports/window_host.h"
 #include "store/contact_file.h"
+#include "text/problem.h"
 #include "text/run_error.h"
 
 namespace varnel {
@@ -77,6 +78,8 @@ HelpMenu addHelpMenu(QMainWindow& window, WindowHost& host, const HelpMenuNames&
 // The common error box: "Error", the error's text, Retry and Cancel. True
 // when the user chose Retry.
 bool retryAfterError(Dialogs& dialogs, const RunError& error);
+// The same box for a problem returned as a value.
+bool retryAfterError(Dialogs& dialogs, const Problem& problem);
 
 // A window that closes gives the main window back, unless the program is
 // ending (then the main window is closing the others).
