@@ -7,12 +7,18 @@
 
 namespace varnel {
 
-void deleteContact(ContactFile& file, std::int32_t k) {
+std::optional<Problem> deleteContact(ContactFile& file, std::int32_t k) {
+    const auto problem = [&file](int number) { return fileProblem(RunError(number), file.path()); };
     std::error_code ec;
-    if (!file.isOpen()) throw RunError(RunError::BadFileNameOrNumber);
-    if (!std::filesystem::is_regular_file(file.path(), ec)) throw RunError(RunError::FileNotFound);
-    if (k < 1 || k > file.recordCount()) throw RunError(RunError::BadRecordNumber);
-    deleteRecord(file, k);
+    if (!file.isOpen()) return problem(RunError::BadFileNameOrNumber);
+    if (!std::filesystem::is_regular_file(file.path(), ec)) return problem(RunError::FileNotFound);
+    if (k < 1 || k > file.recordCount()) return problem(RunError::BadRecordNumber);
+    try {
+        deleteRecord(file, k);
+    } catch (const RunError& e) {
+        return fileProblem(e, file.path());
+    }
+    return std::nullopt;
 }
 
 }  // namespace varnel

@@ -98,7 +98,9 @@ const std::vector<WritePath>& writePaths() {
     static const std::vector<WritePath> paths = {
         {"deletion", kContacts, false,
          [](const fs::path& dir) {
-             return onContactFile(dir, [](ContactFile& f) { deleteContact(f, 3); });
+             return onContactFile(dir, [](ContactFile& f) {
+                 if (const auto problem = deleteContact(f, 3)) throw boxError(*problem);
+             });
          }},
         {"reminder switch", kContacts, false,
          [](const fs::path& dir) {

@@ -11,7 +11,6 @@
 #include "store/contact_file.h"
 #include "store/contact_file_check.h"
 #include "text/codepage.h"
-#include "text/run_error.h"
 
 namespace varnel::cli {
 
@@ -42,26 +41,24 @@ int runDelete(const Args& args, CommandEnv& env) {
     const std::string name = contactFileArgument(*parsed, 0, 2, env).string();
     const std::optional<std::int32_t> k = recordNumber(parsed->positional().back());
     if (!k) return usageError(env, "delete", "RECORD must be a record number");
-    try {
-        ContactFile file;
-        if (auto refused = openWordContactFile(file, name, WordAccess::Change)) {
-            return failure(env, name, *refused);
-        }
-        const std::int32_t count = file.recordCount();
-        if (*k < 1 || *k > count) {
-            return failure(env, name,
-                           "no record " + std::to_string(*k) + " (the file has " +
-                               std::to_string(count) + " records)");
-        }
-        const ContactRecord gone = file.readRecord(*k);
-        deleteContact(file, *k);
-        env.out << "deleted record " << *k << " ("
-                << cp1252ToUtf8(gone.get(Field::FirstName) + " " + gone.get(Field::LastName))
-                << "), " << file.recordCount() << " records left\n";
-        return Success;
-    } catch (const RunError& e) {
-        return failure(env, name, e.description());
+    ContactFile file;
+    if (auto refused = openWordContactFile(file, name, WordAccess::Change)) {
+        return failure(env, name, *refused);
     }
+    const std::int32_t count = file.recordCount();
+    if (*k < 1 || *k > count) {
+        return failure(env, name,
+                       "no record " + std::to_string(*k) + " (the file has " +
+                           std::to_string(count) + " records)");
+    }
+    const ContactRecord gone = file.readRecord(*k);
+    if (const auto problem = deleteContact(file, *k)) {
+        return failure(env, problem->file.string(), cp1252ToUtf8(problem->reason));
+    }
+    env.out << "deleted record " << *k << " ("
+            << cp1252ToUtf8(gone.get(Field::FirstName) + " " + gone.get(Field::LastName)) << "), "
+            << file.recordCount() << " records left\n";
+    return Success;
 }
 
 }  // namespace varnel::cli

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "contacts/contact_delete.h"
 #include "contacts/contact_display.h"
@@ -103,12 +104,16 @@ void frmEdDelViewContact::trapped(const std::function<void()>& action, bool duri
     try {
         action();
     } catch (const RunError& e) {
-        if (retryAfterError(state_.dialogs, e)) return;
-        if (duringLoad) {
-            host_.showMain();
-        } else {
-            closeWithoutAsking();
-        }
+        failed(fileProblem(e, state_.contactPath), duringLoad);
+    }
+}
+
+void frmEdDelViewContact::failed(const Problem& problem, bool duringLoad) {
+    if (retryAfterError(state_.dialogs, problem)) return;
+    if (duringLoad) {
+        host_.showMain();
+    } else {
+        closeWithoutAsking();
     }
 }
 
@@ -279,16 +284,19 @@ void frmEdDelViewContact::cmdDelete_Click() {
         return;
     }
     bool deleted = false;
+    std::optional<Problem> problem;
     trapped([&] {
         // The message follows the compaction, so it is never shown for a
         // deletion that did not happen.
         const std::int32_t k = state_.CurrentRecord;
         DeletedContact gone{state_.contactPath, k,
                             k >= 1 ? state_.contactFile.readRecord(k) : ContactRecord()};
-        deleteContact(state_.contactFile, k);
+        problem = deleteContact(state_.contactFile, k);
+        if (problem) return;
         state_.lastDeleted = std::move(gone);
         deleted = true;
     });
+    if (problem) failed(*problem);
     if (!deleted) return;
     state_.dialogs.messageBox("Contact deleted.", "Contact deleted!", Icon::None, Buttons::Ok);
     if (cboFindContact->currentIndex() >= 0) {

@@ -9,6 +9,7 @@
 #include "contacts/find_list.h"
 #include "contacts/gui/contact_window.h"
 #include "printing/print_flow.h"
+#include "text/problem.h"
 
 class QAction;
 
@@ -53,6 +54,8 @@ private:
     // Runs `action`, trapping run-time errors: Retry ends the action, Cancel
     // closes the browser (or, during load, only shows the main window).
     void trapped(const std::function<void()>& action, bool duringLoad = false);
+    // The same for a problem returned by the action.
+    void failed(const Problem& problem, bool duringLoad = false);
     SaveResult saveChanges();
 
     Question saveQuestion() const override;

@@ -9,6 +9,7 @@
 
 #include "contact_window_fixture.h"
 #include "contacts/one_contact_label.h"
+#include "store/file_io.h"
 
 namespace varnel::testing {
 namespace {
@@ -302,6 +303,30 @@ TEST_F(ContactBrowser, DeletingAVanishedFileEndsInTheErrorBoxAndCreatesNothing) 
     button(b, "cmdDelete")->click();
     EXPECT_EQ(browser(), nullptr);
     EXPECT_EQ(host.calls.back(), "showMain");
+}
+
+// A deletion the disk refuses shows the classic box, not the system's words,
+// and deletes nothing.
+TEST_F(ContactBrowser, AFailedDeletionShowsItsClassicErrorBox) {
+    frmEdDelViewContact* b = openBrowser(three());
+    pick(b, 0);
+    const std::string before = readFileBytes(filePath());
+    const std::pair<int, const char*> faults[] = {{ENOSPC, "61 -- Disk full"},
+                                                  {EIO, "57 -- Device I/O error"}};
+    for (const auto& [error, box] : faults) {
+        dialogs.log.clear();
+        dialogs.queueAnswer(Answer::Yes);
+        dialogs.queueAnswer(Answer::Retry);
+        fileio::setFault({fileio::Write, 1, fileio::Fault::Fail, error});
+        button(b, "cmdDelete")->click();
+        fileio::clearFault();
+        ASSERT_EQ(dialogs.log.size(), 2u);
+        EXPECT_EQ(dialogs.log[1].title, "Error");
+        EXPECT_EQ(dialogs.log[1].text, std::string("An error has occurred. Error number ") + box +
+                                           ".  Try again, or notify author.");
+        EXPECT_TRUE(b->isVisible());
+        EXPECT_EQ(readFileBytes(filePath()), before);
+    }
 }
 
 TEST_F(ContactBrowser, StepErrorsOfferRetryAndCancel) {
