@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <variant>
 
 #include "exchange/contact_import.h"
 #include "exchange/csv_reader.h"
@@ -75,9 +76,9 @@ void importInto(benchmark::State& state, const fs::path& source) {
         varnel::ContactFile file;
         file.open(contacts);
         state.ResumeTiming();
-        const varnel::ImportReport report = varnel::importContacts(
+        const varnel::ImportReport report = std::get<varnel::ImportReport>(varnel::importContacts(
             file, source, true, dryRun, "US",
-            varnel::ImportLines{[](const std::string&) {}, [](const std::string&) {}});
+            varnel::ImportLines{[](const std::string&) {}, [](const std::string&) {}}));
         state.counters["imported"] = report.imported;
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(source)));

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <optional>
 
 #include "exchange/contact_export.h"
 #include "exchange/csv_reader.h"
@@ -118,6 +119,8 @@ public:
 
     // Records of the file before the import.
     std::int32_t onFile() const { return onFile_; }
+    // An append to the contact file failed.
+    bool failed() const { return failed_; }
 
     void add(const ContactRecord& record) {
         pending_.append(record.data(), ContactRecord::Size);
@@ -327,6 +330,8 @@ public:
         tellNulLines(SIZE_MAX);
     }
     void flushAfterError() noexcept { added_.flushAfterError(); }
+    // The failure was the contact file's, not the source's.
+    bool contactFileFailed() const { return contactFileFailed_ || added_.failed(); }
 
     ImportReport report;
     // Line breaks that the file escaped belong to the value (the text export's).
@@ -355,8 +360,13 @@ private:
 
     // Record k as it is, or will be, on file.
     ContactRecord known(std::int32_t k) const {
-        if (k > added_.onFile()) return added_.get(k - added_.onFile() - 1);
-        return file_.readRecord(k);
+        try {
+            if (k > added_.onFile()) return added_.get(k - added_.onFile() - 1);
+            return file_.readRecord(k);
+        } catch (const RunError&) {
+            contactFileFailed_ = true;
+            throw;
+        }
     }
 
     ContactFile& file_;
@@ -368,6 +378,7 @@ private:
     std::vector<std::size_t> nulLines_;
     std::size_t nextNul_ = 0;
     ImportValues cardValues_;
+    mutable bool contactFileFailed_ = false;
 };
 
 bool isBlank(const std::vector<std::string>& fields) {
@@ -599,54 +610,75 @@ bool importCsv(SourceText& text, ImportFinds& found, const std::string& homeCoun
 
 }  // namespace
 
-ImportReport importContacts(ContactFile& file, const std::filesystem::path& source,
-                            bool remindersOn, bool dryRun, std::string_view homeCountry) {
+ImportOutcome importContacts(ContactFile& file, const std::filesystem::path& source,
+                             bool remindersOn, bool dryRun, std::string_view homeCountry) {
     return importContacts(file, source, remindersOn, dryRun, homeCountry, ImportLines{});
 }
 
-ImportReport importContacts(ContactFile& file, const std::filesystem::path& source,
-                            bool remindersOn, bool dryRun, std::string_view homeCountry,
-                            const ImportLines& lines, std::size_t pieceBytes) {
-    if (!file.isOpen()) throw RunError(RunError::BadFileNameOrNumber);
-    if (!checkContactFile(file).contactFile) {
-        throw RunError(RunError::PathFileAccessError,
-                       file.path().filename().string() + " is not a Varnel contact file");
+ImportOutcome importContacts(ContactFile& file, const std::filesystem::path& source,
+                             bool remindersOn, bool dryRun, std::string_view homeCountry,
+                             const ImportLines& lines, std::size_t pieceBytes) {
+    const auto contactFileProblem = [&file](const RunError& e) {
+        return fileProblem(e, file.path());
+    };
+    if (!file.isOpen()) return contactFileProblem(RunError(RunError::BadFileNameOrNumber));
+    try {
+        if (!checkContactFile(file).contactFile) {
+            return contactFileProblem(
+                RunError(RunError::PathFileAccessError,
+                         file.path().filename().string() + " is not a Varnel contact file"));
+        }
+    } catch (const RunError& e) {
+        return contactFileProblem(e);
     }
-    ImportTextReader reader(source, pieceBytes);
-    if (reader.empty()) throw RunError(RunError::InputPastEndOfFile);
-    if (reader.binary()) {
+    std::optional<ImportTextReader> reader;
+    try {
+        reader.emplace(source, pieceBytes);
+        if (reader->empty()) throw RunError(RunError::InputPastEndOfFile);
+    } catch (const RunError& e) {
+        return fileProblem(e, source);
+    }
+    if (reader->binary()) {
         ImportReport report;
         report.outcome = ImportReport::NotText;
         return report;
     }
-    Importer importer(file, remindersOn, dryRun, homeCountry, lines);
-    importer.setNulLines(reader.nulLines());
-    SourceText text(reader);
+    std::optional<Importer> importer;
     try {
-        const std::string home = importer.homeCountry;
+        importer.emplace(file, remindersOn, dryRun, homeCountry, lines);
+    } catch (const RunError& e) {
+        return contactFileProblem(e);
+    }
+    importer->setNulLines(reader->nulLines());
+    SourceText text(*reader);
+    try {
+        const std::string home = importer->homeCountry;
         std::function<void(ImportFinds&)> read;
         bool compatible = true;
         std::string reason;
         if (looksLikeVCard(text.headPastBlanks(11))) {
             read = [&](ImportFinds& found) { importVCards(text.take(), found); };
         } else if (looksLikeTextExport(text.head(exportHeader(ExportFormat::Text).size() + 2))) {
-            importer.keepBreaks = true;
+            importer->keepBreaks = true;
             read = [&](ImportFinds& found) { importTextExport(text.take(), found); };
         } else {
             read = [&](ImportFinds& found) { compatible = importCsv(text, found, home, reason); };
         }
-        readBeside(read, [&importer](ImportFind& find) { importer.take(find); });
+        readBeside(read, [&importer](ImportFind& find) { importer->take(find); });
         if (!compatible) {
-            importer.report.reason = reason;
-            importer.report.outcome = ImportReport::NotCompatible;
-            return importer.report;
+            importer->report.reason = reason;
+            importer->report.outcome = ImportReport::NotCompatible;
+            return std::move(importer->report);
         }
-        importer.finish();
+        importer->finish();
+    } catch (const RunError& e) {
+        importer->flushAfterError();
+        return importer->contactFileFailed() ? contactFileProblem(e) : fileProblem(e, source);
     } catch (...) {
-        importer.flushAfterError();
+        importer->flushAfterError();
         throw;
     }
-    return importer.report;
+    return std::move(importer->report);
 }
 
 std::string importSummary(const ImportReport& report) {

@@ -7,9 +7,11 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "store/contact_file.h"
+#include "text/problem.h"
 
 namespace varnel {
 
@@ -34,16 +36,21 @@ struct ImportReport {
     std::vector<std::string> notes;
 };
 
+// The report of an import, or the problem that stopped it: with the source
+// when it could not be read, else with the contact file, whose reason then
+// tells how many contacts were added before it.
+using ImportOutcome = std::variant<ImportReport, Problem>;
+
 // Appends every new contact of `source` to `file` (nothing when `dryRun`).
 // `remindersOn` is written into each record's BdayReminder; a contact with no
-// country is read by the rules of `homeCountry`. Raises RunError when a file
-// cannot be read or written; records appended before stay. The source is
-// read a piece at a time and the contacts appended a batch at a time, so
-// memory does not grow with the source, but for the index of duplicates
-// (some 30 bytes a contact) and the report's lists.
-[[nodiscard]] ImportReport importContacts(ContactFile& file, const std::filesystem::path& source,
-                                          bool remindersOn, bool dryRun = false,
-                                          std::string_view homeCountry = "US");
+// country is read by the rules of `homeCountry`. A file that cannot be read
+// or written ends it with a problem; records appended before stay. The
+// source is read a piece at a time and the contacts appended a batch at a
+// time, so memory does not grow with the source, but for the index of
+// duplicates (some 30 bytes a contact) and the report's lists.
+[[nodiscard]] ImportOutcome importContacts(ContactFile& file, const std::filesystem::path& source,
+                                           bool remindersOn, bool dryRun = false,
+                                           std::string_view homeCountry = "US");
 
 // Takes the report's lines as they are found, in file order, in place of its
 // lists notAdded and notes: an import of millions of lines then holds none.
@@ -54,10 +61,10 @@ struct ImportLines {
 
 // importContacts, the lines given to `lines` (those it has no function for
 // kept in the report) and the source read `pieceBytes` at a time.
-[[nodiscard]] ImportReport importContacts(ContactFile& file, const std::filesystem::path& source,
-                                          bool remindersOn, bool dryRun,
-                                          std::string_view homeCountry, const ImportLines& lines,
-                                          std::size_t pieceBytes = std::size_t{1} << 20);
+[[nodiscard]] ImportOutcome importContacts(ContactFile& file, const std::filesystem::path& source,
+                                           bool remindersOn, bool dryRun,
+                                           std::string_view homeCountry, const ImportLines& lines,
+                                           std::size_t pieceBytes = std::size_t{1} << 20);
 
 // "imported 3, duplicates 1, skipped 0"
 std::string importSummary(const ImportReport& report);

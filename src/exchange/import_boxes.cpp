@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <variant>
 
 #include "exchange/import_text.h"
 #include "text/run_error.h"
@@ -48,43 +49,41 @@ ImportResult importContactsFile(ContactFile& file, const std::filesystem::path& 
                                 std::string_view homeCountry) {
     ImportResult result;
     busy.setBusy(true);
-    try {
-        const ImportReport report = importContacts(file, source, remindersOn, false, homeCountry);
-        busy.setBusy(false);
-        result.appended = report.imported;
-        switch (report.outcome) {
-            case ImportReport::NotCompatible:
-                dialogs.messageBoxWithDetails("No contacts imported",
-                                              "CSV file not compatible with import function.",
-                                              report.reason, Icon::Information, Buttons::Ok);
-                result.outcome = ImportResult::NotCompatible;
-                return result;
-            case ImportReport::NotText:
-                dialogs.messageBox("No contacts imported",
-                                   "The file holds no text: it is not a CSV or vCard file.",
-                                   Icon::Information, Buttons::Ok);
-                result.outcome = ImportResult::NotText;
-                return result;
-            case ImportReport::Completed:
-                break;
-        }
-        const std::string text =
-            "D O N E !  " + std::to_string(report.imported) + " contacts successfully imported.";
-        const std::string details = importDetails(report);
-        if (details.empty()) {
-            dialogs.messageBox("Import completed", text, Icon::None, Buttons::Ok);
-        } else {
-            dialogs.messageBoxWithDetails("Import completed", text, details, Icon::None,
-                                          Buttons::Ok);
-        }
-        result.outcome = ImportResult::Completed;
-        return result;
-    } catch (const RunError& e) {
-        busy.setBusy(false);
+    const ImportOutcome outcome = importContacts(file, source, remindersOn, false, homeCountry);
+    busy.setBusy(false);
+    if (const auto* problem = std::get_if<Problem>(&outcome)) {
         result.outcome = ImportResult::Failed;
-        result.errorAnswer = showError(e, dialogs);
+        result.errorAnswer = showError(boxError(*problem), dialogs);
         return result;
     }
+    const ImportReport& report = std::get<ImportReport>(outcome);
+    result.appended = report.imported;
+    switch (report.outcome) {
+        case ImportReport::NotCompatible:
+            dialogs.messageBoxWithDetails("No contacts imported",
+                                          "CSV file not compatible with import function.",
+                                          report.reason, Icon::Information, Buttons::Ok);
+            result.outcome = ImportResult::NotCompatible;
+            return result;
+        case ImportReport::NotText:
+            dialogs.messageBox("No contacts imported",
+                               "The file holds no text: it is not a CSV or vCard file.",
+                               Icon::Information, Buttons::Ok);
+            result.outcome = ImportResult::NotText;
+            return result;
+        case ImportReport::Completed:
+            break;
+    }
+    const std::string text =
+        "D O N E !  " + std::to_string(report.imported) + " contacts successfully imported.";
+    const std::string details = importDetails(report);
+    if (details.empty()) {
+        dialogs.messageBox("Import completed", text, Icon::None, Buttons::Ok);
+    } else {
+        dialogs.messageBoxWithDetails("Import completed", text, details, Icon::None, Buttons::Ok);
+    }
+    result.outcome = ImportResult::Completed;
+    return result;
 }
 
 }  // namespace varnel

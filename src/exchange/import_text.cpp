@@ -92,7 +92,7 @@ int openSource(const std::filesystem::path& path) {
         if (err == ENOTDIR) throw RunError(RunError::PathNotFound);
         if (err == EACCES) throw RunError(RunError::PermissionDenied);
         if (err == EISDIR) throw RunError(RunError::PathFileAccessError, "not a file");
-        throw RunError(RunError::PathFileAccessError);
+        throw RunError::ofSystem(RunError::PathFileAccessError, err);
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -124,7 +124,7 @@ std::string readWholeFile(const std::filesystem::path& path) {
         const ssize_t got = ::read(fd, chunk, sizeof chunk);
         if (got < 0) {
             if (errno == EINTR) continue;
-            throw RunError(RunError::DeviceIoError);
+            throw RunError::ofSystem(RunError::DeviceIoError, errno);
         }
         if (got == 0) break;
         bytes.append(chunk, static_cast<std::size_t>(got));
@@ -180,7 +180,7 @@ std::size_t ImportTextReader::bytesAt(std::uint64_t offset, char* data, std::siz
         const ssize_t n = ::pread(fd_, data + got, size - got, static_cast<off_t>(offset + got));
         if (n < 0) {
             if (errno == EINTR) continue;
-            throw RunError(RunError::DeviceIoError);
+            throw RunError::ofSystem(RunError::DeviceIoError, errno);
         }
         if (n == 0) break;
         got += static_cast<std::size_t>(n);

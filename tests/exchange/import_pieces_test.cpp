@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "exchange/contact_export.h"
@@ -34,8 +35,8 @@ Imported importInPieces(const std::string& source, std::size_t pieceBytes, bool 
     Imported out;
     const ImportLines lines{[&](const std::string& l) { out.lines.push_back("not added: " + l); },
                             [&](const std::string& l) { out.lines.push_back("note: " + l); }};
-    const ImportReport report =
-        importContacts(file, dir / "in.txt", true, dryRun, "US", lines, pieceBytes);
+    const ImportReport report = std::get<ImportReport>(
+        importContacts(file, dir / "in.txt", true, dryRun, "US", lines, pieceBytes));
     out.summary = importSummary(report);
     file.close();
     out.contacts = readFileBytes(dir / "c.DAT");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "exchange/contact_import.h"
@@ -292,7 +293,7 @@ protected:
         }
         testing::writeFileBytes(dir / "world.in", text);
         file.open(dir / "Contacts.DAT");
-        return importContacts(file, dir / "world.in", false);
+        return std::get<ImportReport>(importContacts(file, dir / "world.in", false));
     }
 
     testing::TempDir dir;

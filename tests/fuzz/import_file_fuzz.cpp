@@ -4,12 +4,12 @@
 // only whole, sound records, one per contact reported imported.
 #include <filesystem>
 #include <fstream>
+#include <variant>
 
 #include "exchange/contact_import.h"
 #include "fuzz_input.h"
 #include "store/contact_file_check.h"
 #include "support/contact_bytes.h"
-#include "text/run_error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace varnel;
@@ -24,12 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     file.open(contacts);
     file.appendRecord(testing::testContact("Ann", "Lee", "ann@example.net"));
 
-    ImportReport report;
-    try {
-        report = importContacts(file, source, true);
-    } catch (const RunError&) {
-        return 0;
-    }
+    const ImportOutcome outcome = importContacts(file, source, true);
+    if (std::holds_alternative<Problem>(outcome)) return 0;
+    const ImportReport& report = std::get<ImportReport>(outcome);
     const ContactFileCheck check = checkContactFile(file);
     fuzz::require(check.contactFile && check.damaged.empty());
     fuzz::require(check.length == static_cast<std::uint64_t>(1 + report.imported) * 518);

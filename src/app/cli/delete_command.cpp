@@ -53,7 +53,7 @@ int runDelete(const Args& args, CommandEnv& env) {
     }
     const ContactRecord gone = file.readRecord(*k);
     if (const auto problem = deleteContact(file, *k)) {
-        return failure(env, problem->file.string(), cp1252ToUtf8(problem->reason));
+        return failure(env, problem->file.string(), problem->reason);
     }
     env.out << "deleted record " << *k << " ("
             << cp1252ToUtf8(gone.get(Field::FirstName) + " " + gone.get(Field::LastName)) << "), "

@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // varnel import SOURCE [CONTACTS.DAT] [--dry-run] [--home-country CODE]
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <optional>
 #include <ostream>
+#include <system_error>
+#include <variant>
 
 #include "app/cli/arguments.h"
 #include "app/cli/commands.h"
@@ -18,33 +23,16 @@ namespace varnel::cli {
 
 namespace {
 
-// Errors of reading the source name the source; the others the contact file.
-bool isReadError(const RunError& e) {
-    switch (e.number()) {
-        case RunError::FileNotFound:
-        case RunError::InputPastEndOfFile:
-        case RunError::PathFileAccessError:
-        case RunError::PathNotFound:
-            return true;
-        default:
-            return false;
-    }
-}
-
 // An empty contact file that vanishes when closed: what a dry run reads in
 // place of a contact file that does not exist yet.
-void openEmptyStandIn(ContactFile& file) {
+std::optional<std::string> openEmptyStandIn(ContactFile& file) {
     std::string name = (std::filesystem::temp_directory_path() / "varnel-dry-run-XXXXXX").string();
-    const int fd = ::mkstemp(name.data());
-    if (fd < 0) throw RunError(RunError::PathFileAccessError);
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) return std::generic_category().message(errno);
     ::close(fd);
-    try {
-        file.open(name);
-    } catch (...) {
-        ::unlink(name.c_str());
-        throw;
-    }
+    auto refused = openWordContactFile(file, name, WordAccess::Read);
     ::unlink(name.c_str());
+    return refused;
 }
 
 constexpr Positional kPositionals[] = {
@@ -73,36 +61,33 @@ int runImport(const Args& args, CommandEnv& env) {
 
     ContactFile file;
     const bool dryRun = parsed->has("--dry-run");
-    try {
-        std::error_code ec;
-        const std::filesystem::path folder = std::filesystem::path(contacts).parent_path();
-        if (dryRun && !std::filesystem::exists(contacts, ec) && !ec) {
-            // A dry run fails where the import would: in a folder that is not there.
-            if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
-                return failure(env, contacts,
-                               RunError::describe(RunError::PathNotFound) + "; nothing imported");
-            }
-            // It leaves no file behind: a new contact file is an empty one.
-            openEmptyStandIn(file);
-        } else if (auto refused = openWordContactFile(
-                       file, contacts, dryRun ? WordAccess::Read : WordAccess::Append)) {
-            // An import appends whole records: into anything else they would tear it.
-            return failure(env, contacts, *refused + "; nothing imported");
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::path(contacts).parent_path();
+    if (dryRun && !std::filesystem::exists(contacts, ec) && !ec) {
+        // A dry run fails where the import would: in a folder that is not there.
+        if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
+            return failure(env, contacts,
+                           RunError::describe(RunError::PathNotFound) + "; nothing imported");
         }
-    } catch (const RunError& e) {
-        return failure(env, contacts, e.description());
+        // It leaves no file behind: a new contact file is an empty one.
+        if (auto refused = openEmptyStandIn(file)) return failure(env, contacts, *refused);
+    } else if (auto refused = openWordContactFile(file, contacts,
+                                                  dryRun ? WordAccess::Read : WordAccess::Append)) {
+        // An import appends whole records: into anything else they would tear it.
+        return failure(env, contacts, *refused + "; nothing imported");
     }
-    ImportReport report;
     // Each line as it is found: what is not added on stdout, what was cut or
     // not kept of the contacts that went in on stderr.
     const ImportLines lines{[&env](const std::string& line) { env.out << line << '\n'; },
                             [&env](const std::string& line) { env.err << line << '\n'; }};
-    try {
-        const bool remindersOn = readReminderSetting(file) != ReminderSetting::Off;
-        report = importContacts(file, source, remindersOn, dryRun, *home, lines);
-    } catch (const RunError& e) {
-        return failure(env, isReadError(e) ? source : contacts, e.description());
+    const bool remindersOn = readReminderSetting(file) != ReminderSetting::Off;
+    const ImportOutcome outcome = importContacts(file, source, remindersOn, dryRun, *home, lines);
+    if (const auto* problem = std::get_if<Problem>(&outcome)) {
+        // The stand-in's own name is no file of the user's.
+        const bool standIn = problem->file == file.path() && file.path() != contacts;
+        return failure(env, standIn ? contacts : problem->file.string(), problem->reason);
     }
+    const ImportReport& report = std::get<ImportReport>(outcome);
     switch (report.outcome) {
         case ImportReport::NotCompatible:
             return failure(env, source,

@@ -215,6 +215,7 @@ TEST_F(ContactFileSafety, SourcesAreRegularFilesOfSaneSize) {
         {path("pipe.csv"), "not a file"},
         {path("folder.csv"), "not a file"},
         {path("huge.csv"), "larger than 1 GB, far more than any address book export; not read"},
+        {path(std::string(300, 's') + ".csv"), "File name too long"},
     };
     for (const Case& c : cases) {
         const Outcome o = run({"import", c.source, path("c.DAT")});
@@ -299,6 +300,15 @@ TEST_F(ContactFileSafety, MessagesSayWhatHappened) {
     fileio::clearFault();
     EXPECT_EQ(o.code, Failure);
     EXPECT_EQ(o.err, "varnel: " + path("c.DAT") + ": Disk full; 2 contacts were added before it\n");
+    EXPECT_EQ(fs::file_size(dir / "c.DAT"), 2u * 518);
+
+    // A deletion the disk refuses names the contact file in the system's words.
+    fileio::setFault({fileio::Write, 1, fileio::Fault::Fail, ENOSPC});
+    o = run({"delete", path("c.DAT"), "1"});
+    fileio::clearFault();
+    EXPECT_EQ(o.code, Failure);
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(o.err, "varnel: " + path("c.DAT") + ": No space left on device\n");
     EXPECT_EQ(fs::file_size(dir / "c.DAT"), 2u * 518);
 }
 

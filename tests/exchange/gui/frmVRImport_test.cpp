@@ -15,6 +15,7 @@
 #include <QUrl>
 
 #include "exchange/gui/exchange_window_fixture.h"
+#include "store/file_io.h"
 
 namespace varnel {
 namespace {
@@ -185,6 +186,26 @@ TEST_F(ImportWindow, ErrorRetryKeepsTheWindowAndCancelReturnsToTheMainWindow) {
     EXPECT_TRUE(closed());
     EXPECT_EQ(host.calls, std::vector<std::string>{"showMain"});
     EXPECT_EQ(ctx.contactFile.recordCount(), 0);
+}
+
+// A contact file the disk refuses shows the classic box with the count of
+// what went in, and the window stays for a retry.
+TEST_F(ImportWindow, AFailedWriteShowsTheClassicErrorBox) {
+    frmVRImport* w = open();
+    const std::pair<int, const char*> faults[] = {{ENOSPC, "61 -- Disk full"},
+                                                  {EIO, "57 -- Device I/O error"}};
+    for (const auto& [error, box] : faults) {
+        choose(w, "First Name,Last Name,Email\r\nAnn,Lee,ann@x.com\r\n");
+        fileio::setFault({fileio::Write, 1, fileio::Fault::Fail, error});
+        control<QPushButton>("cmdStartImport")->click();
+        fileio::clearFault();
+        EXPECT_EQ(dialogs.messages().back(),
+                  std::string("Error|An error has occurred. Error number ") + box +
+                      "; 0 contacts were added before it.  Try again, or notify Varnel.");
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_FALSE(control<QPushButton>("cmdStartImport")->isEnabled());
+        EXPECT_EQ(ctx.contactFile.recordCount(), 0);
+    }
 }
 
 TEST_F(ImportWindow, AFileThatCannotBeReadShowsTheErrorBox) {
