@@ -38,7 +38,7 @@ void BM_KilledExports(benchmark::State& state) {
     for (auto _ : state) {
         const pid_t child = ::fork();
         if (child == 0) {
-            varnel::writeExportFile(folder / "VRNC_Family.csv", text);
+            (void)varnel::writeExportFile(folder / "VRNC_Family.csv", text);
             ::_exit(0);
         }
         ::usleep(std::uniform_int_distribution<useconds_t>(0, 60000)(random));
@@ -46,7 +46,7 @@ void BM_KilledExports(benchmark::State& state) {
         int status = 0;
         ::waitpid(child, &status, 0);
         if (leftovers(folder) > 0) ++leftBefore;
-        varnel::writeExportFile(folder / "VRNT_Family.txt", "a small text export\r\n");
+        if (varnel::writeExportFile(folder / "VRNT_Family.txt", "a small text export\r\n")) break;
         leftAfter += leftovers(folder);
     }
     state.counters["left_before"] = static_cast<double>(leftBefore);

@@ -176,65 +176,109 @@ std::string exportFileText(const ContactFile& file, std::int32_t count, ExportFo
     return text;
 }
 
-void writeExportFile(const std::filesystem::path& path, const std::string& bytes,
-                     const std::filesystem::path& contacts) {
-    refuseContactFileTarget(path, contacts);
-    // The old export stays whole until the new one is complete on disk.
-    replaceFileContents(path, bytes);
+std::optional<Problem> writeExportFile(const std::filesystem::path& path, const std::string& bytes,
+                                       const std::filesystem::path& contacts) {
+    try {
+        refuseContactFileTarget(path, contacts);
+        // The old export stays whole until the new one is complete on disk.
+        replaceFileContents(path, bytes);
+    } catch (const RunError& e) {
+        return fileProblem(e, path);
+    }
+    return std::nullopt;
 }
+
+ExportWrite writeExport(const ContactFile& file, const std::filesystem::path& contactPath,
+                        const std::filesystem::path& target, ExportFormat format,
+                        ExportEncoding encoding) {
+    std::string text;
+    try {
+        const std::int32_t n = file.recordCount();
+        if (n == 0) return NoContacts{};
+        text = exportFileText(file, n, format, encoding);
+    } catch (const RunError& e) {
+        return fileProblem(e, contactPath);
+    }
+    if (auto problem = writeExportFile(target, text, contactPath)) return *std::move(problem);
+    return target;
+}
+
+namespace {
+
+void showNoContacts(Dialogs& dialogs) {
+    dialogs.messageBox("Export file not created",
+                       "Export file could not be created.  There were no contacts on file.",
+                       Icon::Information, Buttons::Ok);
+}
+
+void showCreated(Dialogs& dialogs, const std::filesystem::path& path,
+                 const std::filesystem::path& programFolder, ExportFormat format) {
+    const bool inProgramFolder =
+        path.parent_path().lexically_normal() == programFolder.lexically_normal();
+    const char* kind = format == ExportFormat::Csv    ? "A csv file"
+                       : format == ExportFormat::Text ? "A text file"
+                                                      : "A vCard file";
+    dialogs.messageBox("Export file created",
+                       std::string("D O N E !  ") + kind +
+                           " of contacts has been created and stored in " +
+                           (inProgramFolder ? "your Varnel folder" : "the folder you chose") +
+                           ".  This file is named " + utf8ToCp1252(path.filename().string()) +
+                           "\r\n\r\n" + utf8ToCp1252(path.string()),
+                       Icon::None, Buttons::Ok);
+}
+
+Answer showProblem(Dialogs& dialogs, const Problem& problem) {
+    return dialogs.messageBox("Error", commonErrorText(boxError(problem)), Icon::Critical,
+                              Buttons::RetryCancel);
+}
+
+}  // namespace
 
 ExportResult exportContacts(const ContactFile& file, const std::filesystem::path& contactPath,
                             const std::filesystem::path& programFolder, ExportFormat format,
                             Dialogs& dialogs, BusyIndicator& busy, ExportEncoding encoding,
                             const ExportTarget& chooseTarget) {
     ExportResult result;
-    try {
-        const std::int32_t n = file.recordCount();
-        busy.setBusy(true);
-        const std::string base = exportBaseName(contactPath);
-        result.path = exportFilePath(format, programFolder, base);
-        if (n == 0) {
-            busy.setBusy(false);
-            dialogs.messageBox("Export file not created",
-                               "Export file could not be created.  There were no contacts on file.",
-                               Icon::Information, Buttons::Ok);
-            result.outcome = ExportResult::NoContacts;
-            return result;
-        }
-
-        if (chooseTarget) {
-            busy.setBusy(false);
-            result.path = chooseTarget(result.path);
-            if (result.path.empty()) {
-                result.outcome = ExportResult::Cancelled;
-                return result;
-            }
-            busy.setBusy(true);
-        }
-        writeExportFile(result.path, exportFileText(file, n, format, encoding), contactPath);
-        busy.setBusy(false);
-        const bool inProgramFolder =
-            result.path.parent_path().lexically_normal() == programFolder.lexically_normal();
-
-        const char* kind = format == ExportFormat::Csv    ? "A csv file"
-                           : format == ExportFormat::Text ? "A text file"
-                                                          : "A vCard file";
-        dialogs.messageBox(
-            "Export file created",
-            std::string("D O N E !  ") + kind + " of contacts has been created and stored in " +
-                (inProgramFolder ? "your Varnel folder" : "the folder you chose") +
-                ".  This file is named " + utf8ToCp1252(result.path.filename().string()) +
-                "\r\n\r\n" + utf8ToCp1252(result.path.string()),
-            Icon::None, Buttons::Ok);
-        result.outcome = ExportResult::Created;
-        return result;
-    } catch (const RunError& e) {
+    result.path = exportFilePath(format, programFolder, exportBaseName(contactPath));
+    const auto failed = [&](const Problem& problem) {
         busy.setBusy(false);
         result.outcome = ExportResult::Failed;
-        result.errorAnswer =
-            dialogs.messageBox("Error", commonErrorText(e), Icon::Critical, Buttons::RetryCancel);
+        result.errorAnswer = showProblem(dialogs, problem);
+        return result;
+    };
+    std::int32_t n = 0;
+    try {
+        n = file.recordCount();
+    } catch (const RunError& e) {
+        return failed(fileProblem(e, contactPath));
+    }
+    busy.setBusy(true);
+    if (n == 0) {
+        busy.setBusy(false);
+        showNoContacts(dialogs);
+        result.outcome = ExportResult::NoContacts;
         return result;
     }
+    if (chooseTarget) {
+        busy.setBusy(false);
+        result.path = chooseTarget(result.path);
+        if (result.path.empty()) {
+            result.outcome = ExportResult::Cancelled;
+            return result;
+        }
+        busy.setBusy(true);
+    }
+    const ExportWrite written = writeExport(file, contactPath, result.path, format, encoding);
+    if (const auto* problem = std::get_if<Problem>(&written)) return failed(*problem);
+    busy.setBusy(false);
+    if (std::holds_alternative<NoContacts>(written)) {
+        showNoContacts(dialogs);
+        result.outcome = ExportResult::NoContacts;
+        return result;
+    }
+    showCreated(dialogs, result.path, programFolder, format);
+    result.outcome = ExportResult::Created;
+    return result;
 }
 
 }  // namespace varnel

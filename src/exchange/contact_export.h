@@ -5,11 +5,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <variant>
 
 #include "ports/busy_indicator.h"
 #include "ports/dialogs.h"
 #include "store/contact_file.h"
+#include "text/problem.h"
 
 namespace varnel {
 
@@ -35,10 +38,24 @@ std::string exportLine(const ContactRecord& record, ExportFormat format);
 std::string exportFileText(const ContactFile& file, std::int32_t count, ExportFormat format,
                            ExportEncoding encoding);
 
-// Writes the export file: the one place an export reaches the disk. A path
-// that is a contact file (`contacts`, or any other) is refused with 75.
-void writeExportFile(const std::filesystem::path& path, const std::string& bytes,
-                     const std::filesystem::path& contacts = {});
+// Writes the export file: the one place an export reaches the disk. Nothing
+// on success, else the problem with `path`. A path that is a contact file
+// (`contacts`, or any other) is refused with 75.
+[[nodiscard]] std::optional<Problem> writeExportFile(const std::filesystem::path& path,
+                                                     const std::string& bytes,
+                                                     const std::filesystem::path& contacts = {});
+
+// The contact file has no contacts: no export file is made.
+struct NoContacts {};
+// The export file created, why there is none, or the problem with the file
+// at fault (the contact file when it could not be read, else the export).
+using ExportWrite = std::variant<std::filesystem::path, NoContacts, Problem>;
+
+// Writes every contact of `file` (found at `contactPath`) to `target`, without any box.
+[[nodiscard]] ExportWrite writeExport(const ContactFile& file,
+                                      const std::filesystem::path& contactPath,
+                                      const std::filesystem::path& target, ExportFormat format,
+                                      ExportEncoding encoding);
 
 struct ExportResult {
     enum Outcome { Created, NoContacts, Cancelled, Failed };
@@ -51,7 +68,9 @@ struct ExportResult {
 // export goes, given the usual file in the program folder; empty cancels.
 using ExportTarget = std::function<std::filesystem::path(const std::filesystem::path& suggested)>;
 
-// The closing message names the file's full path.
+// The export window's export with its boxes: none written when the file has
+// no contacts, the target asked, then the closing message naming the file's
+// full path, or the error box (Retry or Cancel) for a problem.
 [[nodiscard]] ExportResult exportContacts(const ContactFile& file,
                                           const std::filesystem::path& contactPath,
                                           const std::filesystem::path& programFolder,

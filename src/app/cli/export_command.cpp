@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // varnel export [CONTACTS.DAT] --format csv|text|vcard [--encoding ...] [-o OUT]
 #include <ostream>
+#include <variant>
 
 #include "app/cli/arguments.h"
 #include "app/cli/commands.h"
@@ -9,7 +10,6 @@
 #include "exchange/contact_export.h"
 #include "store/contact_file_check.h"
 #include "store/output_guard.h"
-#include "text/run_error.h"
 
 namespace varnel::cli {
 
@@ -65,20 +65,18 @@ int runExport(const Args& args, CommandEnv& env) {
     if (auto refused = openWordContactFile(file, contacts, WordAccess::Read)) {
         return failure(env, contacts, *refused);
     }
-    std::filesystem::path out;
-    try {
-        const std::int32_t n = file.recordCount();
-        if (n == 0) return failure(env, contacts, "There were no contacts on file.");
-        // Without -o, the window's file in the program folder.
-        out = parsed->value("-o").value_or(
-            exportFilePath(format, env.programFolder, exportBaseName(contacts)).string());
-        if (auto reason = contactFileTargetReason(out, contacts)) {
-            return failure(env, out.string(), *reason);
-        }
-        const std::string text = exportFileText(file, n, format, encoding);
-        writeExportFile(out, text, contacts);
-    } catch (const RunError& e) {
-        return failure(env, out.empty() ? contacts : out.string(), e.description());
+    // Without -o, the window's file in the program folder.
+    const std::filesystem::path out = parsed->value("-o").value_or(
+        exportFilePath(format, env.programFolder, exportBaseName(contacts)).string());
+    if (auto reason = contactFileTargetReason(out, contacts)) {
+        return failure(env, out.string(), *reason);
+    }
+    const ExportWrite written = writeExport(file, contacts, out, format, encoding);
+    if (std::holds_alternative<NoContacts>(written)) {
+        return failure(env, contacts, "There were no contacts on file.");
+    }
+    if (const auto* problem = std::get_if<Problem>(&written)) {
+        return failure(env, problem->file.string(), problem->reason);
     }
     env.out << out.string() << '\n';
     return Success;

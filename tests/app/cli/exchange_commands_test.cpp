@@ -244,6 +244,9 @@ TEST_F(ExchangeCommands, ExportWritesTheChosenFormatAndEncoding) {
         {{"export", path("c.DAT"), "--format", "csv", "-o", path("no/such/dir/x.csv")},
          Failure,
          "varnel: " + path("no/such/dir/x.csv") + ": Path not found\n"},
+        {{"export", path("c.DAT"), "--format", "csv", "-o", path(std::string(300, 'x') + ".csv")},
+         Failure,
+         "varnel: " + path(std::string(300, 'x') + ".csv") + ": File name too long\n"},
     };
     for (const Case& c : cases) {
         Outcome o = run(c.args);
