@@ -6,14 +6,20 @@
 #include "app/contact_file_open.h"
 #include "app/uninstaller_file.h"
 #include "text/codepage.h"
+#include "text/run_error.h"
 #include "text/strings.h"
 
 namespace varnel {
 
 namespace {
 // Open or New of the file chosen; on refusal the previous file opens again.
-bool openGivenFile(AppState& state, FileCommand command, FileDialogResult chosen,
-                   const std::filesystem::path& previous, bool hadFile);
+FileOpenResult openGivenFile(AppState& state, FileCommand command, FileDialogResult chosen,
+                             const std::filesystem::path& previous, bool hadFile);
+
+// A failed step with the uninstaller's file, as a problem with that file.
+FileOpenResult uninstallerProblem(const RunError& error, const std::filesystem::path& folder) {
+    return {false, fileProblem(error, folder / "unins000.DAT")};
+}
 }  // namespace
 
 std::string contactFileTitle(const std::string& fileName) {
@@ -25,26 +31,42 @@ std::string withContactExtension(const std::string& fileName) {
     return fileName + ".DAT";
 }
 
-bool openDefaultContactFile(AppState& state) {
+FileOpenResult openDefaultContactFile(AppState& state) {
     state.contactFile.close();
-    hideUninstallerFile(state.programFolder);
-    const std::filesystem::path path = state.programFolder / kDefaultContactFile;
-    if (!openCheckedContactFile(state.contactFile, path, state.dialogs)) {
-        restoreUninstallerFile(state.programFolder);
-        return false;
+    try {
+        hideUninstallerFile(state.programFolder);
+    } catch (const RunError& e) {
+        return uninstallerProblem(e, state.programFolder);
     }
-    state.contactPath = path;
-    state.contactTitle = contactFileTitle(kDefaultContactFile);
-    state.contactFile.recordCount();
-    restoreUninstallerFile(state.programFolder);
-    return true;
+    const std::filesystem::path path = state.programFolder / kDefaultContactFile;
+    FileOpenResult opened = openCheckedContactFile(state.contactFile, path, state.dialogs);
+    if (opened.problem) return opened;
+    if (opened) {
+        state.contactPath = path;
+        state.contactTitle = contactFileTitle(kDefaultContactFile);
+        try {
+            state.contactFile.recordCount();
+        } catch (const RunError& e) {
+            return {false, fileProblem(e, path)};
+        }
+    }
+    try {
+        restoreUninstallerFile(state.programFolder);
+    } catch (const RunError& e) {
+        return uninstallerProblem(e, state.programFolder);
+    }
+    return opened;
 }
 
-bool openChosenContactFile(AppState& state, FileCommand command) {
+FileOpenResult openChosenContactFile(AppState& state, FileCommand command) {
     const std::filesystem::path previous = state.contactFile.path();
     const bool hadFile = state.contactFile.isOpen();
     state.contactFile.close();
-    hideUninstallerFile(state.programFolder);
+    try {
+        hideUninstallerFile(state.programFolder);
+    } catch (const RunError& e) {
+        return uninstallerProblem(e, state.programFolder);
+    }
     FileDialogRequest request;
     request.title = command == FileCommand::New ? "New" : "Open";
     request.initialFolder = state.programFolder.string();
@@ -54,11 +76,15 @@ bool openChosenContactFile(AppState& state, FileCommand command) {
     return openGivenFile(state, command, chosen, previous, hadFile);
 }
 
-bool openNamedContactFile(AppState& state, const std::filesystem::path& file) {
+FileOpenResult openNamedContactFile(AppState& state, const std::filesystem::path& file) {
     const std::filesystem::path previous = state.contactFile.path();
     const bool hadFile = state.contactFile.isOpen();
     state.contactFile.close();
-    hideUninstallerFile(state.programFolder);
+    try {
+        hideUninstallerFile(state.programFolder);
+    } catch (const RunError& e) {
+        return uninstallerProblem(e, state.programFolder);
+    }
     return openGivenFile(state, FileCommand::Open, {file.string(), file.filename().string()},
                          previous, hadFile);
 }
@@ -71,27 +97,42 @@ bool isContactFileName(const std::filesystem::path& file) {
 
 namespace {
 
-bool openGivenFile(AppState& state, FileCommand command, FileDialogResult chosen,
-                   const std::filesystem::path& previous, bool hadFile) {
+FileOpenResult openGivenFile(AppState& state, FileCommand command, FileDialogResult chosen,
+                             const std::filesystem::path& previous, bool hadFile) {
     if (command == FileCommand::New && !chosen.path.empty()) {
         const std::string named = withContactExtension(chosen.fileTitle);
         chosen.path += named.substr(chosen.fileTitle.size());
         chosen.fileTitle = named;
     }
-    // Cancelled, or a file refused: everything stays as it was, the previous
-    // file open again.
-    if (chosen.path.empty() ||
-        !openCheckedContactFile(state.contactFile, chosen.path, state.dialogs)) {
-        if (hadFile) state.contactFile.open(previous);
-        restoreUninstallerFile(state.programFolder);
-        return false;
+    FileOpenResult opened;
+    if (!chosen.path.empty()) {
+        opened = openCheckedContactFile(state.contactFile, chosen.path, state.dialogs);
+        if (opened.problem) return opened;
     }
-    state.contactPath = chosen.path;
-    // Captions show Windows-1252; the dialog gives the native name.
-    state.contactTitle = utf8ToCp1252(contactFileTitle(chosen.fileTitle));
-    if (command == FileCommand::Open) state.contactFile.recordCount();
-    restoreUninstallerFile(state.programFolder);
-    return true;
+    if (opened) {
+        state.contactPath = chosen.path;
+        // Captions show Windows-1252; the dialog gives the native name.
+        state.contactTitle = utf8ToCp1252(contactFileTitle(chosen.fileTitle));
+        try {
+            if (command == FileCommand::Open) state.contactFile.recordCount();
+        } catch (const RunError& e) {
+            return {false, fileProblem(e, chosen.path)};
+        }
+    } else if (hadFile) {
+        // Cancelled, or a file refused: everything stays as it was, the
+        // previous file open again.
+        try {
+            state.contactFile.open(previous);
+        } catch (const RunError& e) {
+            return {false, fileProblem(e, previous)};
+        }
+    }
+    try {
+        restoreUninstallerFile(state.programFolder);
+    } catch (const RunError& e) {
+        return uninstallerProblem(e, state.programFolder);
+    }
+    return opened;
 }
 
 }  // namespace

@@ -26,30 +26,44 @@ std::string damagedRecordsText(const std::string& name, const std::vector<Record
            (one ? "it." : "them.");
 }
 
-bool openCheckedContactFile(ContactFile& file, const std::filesystem::path& path,
-                            Dialogs& dialogs) {
+ContactFileOpening openContactFile(ContactFile& file, const std::filesystem::path& path) {
     const std::string name = utf8ToCp1252(path.filename().string());
-    if (file.tryOpen(path) == ContactFile::OpenResult::OpenElsewhere) {
-        dialogs.messageBox("Open", name + " is already open in another Varnel.", Icon::Exclamation,
-                           Buttons::Ok);
-        return false;
+    try {
+        if (file.tryOpen(path) == ContactFile::OpenResult::OpenElsewhere) {
+            return ContactFileRefused{{name + " is already open in another Varnel."}};
+        }
+        ContactFileOpened opened;
+        if (!file.setAside().path.empty()) {
+            opened.notices.push_back(
+                {utf8ToCp1252(setAsideMessage(file.setAside())), Icon::Information});
+        }
+        const ContactFileCheck check = checkContactFile(file);
+        if (!check.contactFile) {
+            file.close();
+            return ContactFileRefused{{name + " is not a Varnel contact file."}};
+        }
+        if (!check.damaged.empty()) {
+            opened.notices.push_back({damagedRecordsText(name, check.damaged)});
+        }
+        return opened;
+    } catch (const RunError& e) {
+        return fileProblem(e, path);
     }
-    if (!file.setAside().path.empty()) {
-        dialogs.messageBox("Open", utf8ToCp1252(setAsideMessage(file.setAside())),
-                           Icon::Information, Buttons::Ok);
+}
+
+FileOpenResult openCheckedContactFile(ContactFile& file, const std::filesystem::path& path,
+                                      Dialogs& dialogs) {
+    const ContactFileOpening opening = openContactFile(file, path);
+    if (const auto* problem = std::get_if<Problem>(&opening)) return {false, *problem};
+    const auto show = [&dialogs](const OpenBox& box) {
+        dialogs.messageBox("Open", box.text, box.icon, Buttons::Ok);
+    };
+    if (const auto* refused = std::get_if<ContactFileRefused>(&opening)) {
+        show(refused->box);
+        return {};
     }
-    const ContactFileCheck check = checkContactFile(file);
-    if (!check.contactFile) {
-        file.close();
-        dialogs.messageBox("Open", name + " is not a Varnel contact file.", Icon::Exclamation,
-                           Buttons::Ok);
-        return false;
-    }
-    if (!check.damaged.empty()) {
-        dialogs.messageBox("Open", damagedRecordsText(name, check.damaged), Icon::Exclamation,
-                           Buttons::Ok);
-    }
-    return true;
+    for (const OpenBox& box : std::get<ContactFileOpened>(opening).notices) show(box);
+    return {true, std::nullopt};
 }
 
 }  // namespace varnel

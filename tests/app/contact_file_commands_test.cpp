@@ -112,6 +112,39 @@ TEST(ContactFileCommands, CancelOrRefusalLeavesThePreviousFileOpen) {
     }
 }
 
+// A file that cannot be opened is returned as a problem naming it, for the
+// main window's box; the uninstaller's file stays hidden, as the box leaves it.
+TEST(ContactFileCommands, AFileThatCannotBeOpenedIsReturnedAsAProblem) {
+    Session s;
+    ASSERT_TRUE(openDefaultContactFile(s.state));
+    writeFileBytes(s.dir / "unins000.DAT", "uninstaller");
+    const std::string overlong = std::string(300, 'o') + ".DAT";
+    s.dialogs.queueFile((s.dir / overlong).string(), overlong);
+    const FileOpenResult opened = openChosenContactFile(s.state, FileCommand::Open);
+    EXPECT_FALSE(opened);
+    ASSERT_TRUE(opened.problem.has_value());
+    EXPECT_EQ(opened.problem->file, s.dir / overlong);
+    EXPECT_EQ(opened.problem->reason, "File name too long");
+    EXPECT_EQ(opened.problem->number, 57);
+    EXPECT_EQ(s.dialogs.messages(), std::vector<std::string>{});
+    EXPECT_EQ(s.state.contactPath, s.dir / "VRN_Contacts.DAT");
+    EXPECT_EQ(s.dir.names(), (std::vector<std::string>{"VRN_Contacts.DAT", "unins000.DAK"}));
+}
+
+// Both of the uninstaller's names taken: the problem names its file.
+TEST(ContactFileCommands, BothUninstallerNamesAreAProblemWithThatFile) {
+    Session s;
+    writeFileBytes(s.dir / "unins000.DAT", "a");
+    writeFileBytes(s.dir / "unins000.DAK", "b");
+    const FileOpenResult opened = openDefaultContactFile(s.state);
+    EXPECT_FALSE(opened);
+    ASSERT_TRUE(opened.problem.has_value());
+    EXPECT_EQ(opened.problem->file, s.dir / "unins000.DAT");
+    EXPECT_EQ(opened.problem->reason, "File already exists");
+    EXPECT_EQ(opened.problem->number, 58);
+    EXPECT_FALSE(s.state.contactFile.isOpen());
+}
+
 TEST(ContactFileCommands, CloseForgetsTheFile) {
     Session s;
     ASSERT_TRUE(openDefaultContactFile(s.state));

@@ -52,7 +52,8 @@ TEST(OpenCheckedContactFile, RefusesOrWarnsWithOneBoxNamingTheFile) {
         if (!std::string(c.name).starts_with("new")) writeFileBytes(dir / "Family.DAT", c.bytes);
         ScriptedDialogs dialogs;
         ContactFile file;
-        EXPECT_EQ(openCheckedContactFile(file, dir / "Family.DAT", dialogs), c.opens);
+        EXPECT_EQ(static_cast<bool>(openCheckedContactFile(file, dir / "Family.DAT", dialogs)),
+                  c.opens);
         EXPECT_EQ(file.isOpen(), c.opens);
         EXPECT_EQ(dialogs.messages(), c.boxes);
         EXPECT_EQ(readFileBytes(dir / "Family.DAT"), c.bytes);
@@ -97,6 +98,74 @@ TEST(OpenCheckedContactFile, ATornAppendIsSetAsideAndToldOnce) {
     dialogs.log.clear();
     ASSERT_TRUE(openCheckedContactFile(file, dir / "Family.DAT", dialogs));
     EXPECT_TRUE(dialogs.messages().empty());
+}
+
+}  // namespace
+}  // namespace varnel
+
+namespace varnel {
+namespace {
+
+// What cannot be opened at all is a problem with the file, in the system's
+// words where it gave them, and shows no box of its own.
+TEST(OpenContactFile, AFileThatCannotBeOpenedIsAProblemNamingIt) {
+    struct Case {
+        const char* what;
+        std::string name;
+        std::string reason;
+        int number;
+        const char* box;  // the description the main window's box shows
+    };
+    const Case cases[] = {
+        {"an overlong name", std::string(300, 'o') + ".DAT", "File name too long", 57,
+         "Device I/O error"},
+        {"a folder", "Folder.DAT", "Is a directory", 75, "Path/File access error"},
+        {"a missing folder", "no folder/Family.DAT", "Path not found", 76, "Path not found"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        std::filesystem::create_directory(dir / "Folder.DAT");
+        ContactFile file;
+        const ContactFileOpening opening = openContactFile(file, dir / c.name);
+        const auto* problem = std::get_if<Problem>(&opening);
+        ASSERT_NE(problem, nullptr);
+        EXPECT_EQ(problem->file, dir / c.name);
+        EXPECT_EQ(problem->reason, c.reason);
+        EXPECT_EQ(problem->number, c.number);
+        EXPECT_EQ(boxError(*problem).description(), c.box);
+        EXPECT_FALSE(file.isOpen());
+
+        ScriptedDialogs dialogs;
+        const FileOpenResult opened = openCheckedContactFile(file, dir / c.name, dialogs);
+        EXPECT_FALSE(opened);
+        ASSERT_TRUE(opened.problem.has_value());
+        EXPECT_EQ(opened.problem->reason, c.reason);
+        EXPECT_TRUE(dialogs.log.empty());
+    }
+}
+
+// A refusal and the notices are values, with the boxes' texts and icons.
+TEST(OpenContactFile, RefusalsAndNoticesAreTheBoxesToShow) {
+    TempDir dir;
+    writeFileBytes(dir / "Photo.DAT", "\x89PNG\r\n\x1a\n" + std::string(2000, 'p'));
+    writeFileBytes(dir / "Family.DAT", tornRecords(numberedRecords(3), {2}));
+    ContactFile file;
+    const ContactFileOpening refused = openContactFile(file, dir / "Photo.DAT");
+    ASSERT_TRUE(std::holds_alternative<ContactFileRefused>(refused));
+    EXPECT_EQ(std::get<ContactFileRefused>(refused).box.text,
+              "Photo.DAT is not a Varnel contact file.");
+    EXPECT_EQ(std::get<ContactFileRefused>(refused).box.icon, Icon::Exclamation);
+    EXPECT_FALSE(file.isOpen());
+
+    const ContactFileOpening opened = openContactFile(file, dir / "Family.DAT");
+    ASSERT_TRUE(std::holds_alternative<ContactFileOpened>(opened));
+    const std::vector<OpenBox>& notices = std::get<ContactFileOpened>(opened).notices;
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].text,
+              "Family.DAT has a damaged record: 2.\r\nFind it in the contact browser to mend or "
+              "delete it.");
+    EXPECT_TRUE(file.isOpen());
 }
 
 }  // namespace

@@ -549,7 +549,11 @@ void frmVarnel::Form_Load() {
         writeComposer(s);
         fillStockLists();
         // A refused file leaves the contact commands disabled until New or Open.
-        const bool opened = openDefaultContactFile(ctx_);
+        const FileOpenResult opened = openDefaultContactFile(ctx_);
+        if (opened.problem) {
+            commonError(boxError(*opened.problem));
+            return;
+        }
         showFileStatus();
         if (!opened) return;
         setContactCommandsEnabled(true, true);
@@ -606,6 +610,7 @@ void frmVarnel::dropEvent(QDropEvent* event) {
 }
 
 void frmVarnel::openChosenFile(FileCommand command) {
+    // What follows the opening (the birthdays) may still fail.
     try {
         afterOpen(openChosenContactFile(ctx_, command), command);
     } catch (const RunError& e) {
@@ -613,7 +618,11 @@ void frmVarnel::openChosenFile(FileCommand command) {
     }
 }
 
-void frmVarnel::afterOpen(bool opened, FileCommand command) {
+void frmVarnel::afterOpen(const FileOpenResult& opened, FileCommand command) {
+    if (opened.problem) {
+        commonError(boxError(*opened.problem));
+        return;
+    }
     showFileStatus();
     if (!opened) return;
     rememberRecentFile(ctx_.settings, ctx_.contactPath);

@@ -247,7 +247,7 @@ private:
     // A recent or dropped contact file, opened as Open opens one.
     void openNamedFile(const std::filesystem::path& file);
     // What follows a file opened by Open, a recent item or a drop.
-    void afterOpen(bool opened, FileCommand command);
+    void afterOpen(const FileOpenResult& opened, FileCommand command);
     void showRecentFiles();
     void shutdown();
     void closeFiles();

@@ -262,6 +262,22 @@ TEST_F(MainWindow, CancelInTheErrorBoxEndsTheProgram) {
     EXPECT_TRUE(w.isClosed());
 }
 
+// A name the system refuses shows the classic box, not the system's words;
+// Retry leaves no file open and the window up.
+TEST_F(MainWindow, AnOverlongNameEndsInTheClassicErrorBox) {
+    frmVarnel& w = start();
+    const std::string overlong = std::string(300, 'o') + ".DAT";
+    dialogs.queueFile((dir / overlong).string(), overlong);
+    dialogs.queueAnswer(Answer::Retry);
+    control<QAction>("mnuFileOpen")->trigger();
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0],
+              "Error|An error has occurred. Error number 57 -- Device I/O error.  Try again, or "
+              "notify author.");
+    EXPECT_FALSE(ctx.contactFile.isOpen());
+    EXPECT_FALSE(w.isClosed());
+}
+
 TEST_F(MainWindow, FilesThatCannotBeOpenedAreRefusedAndThePreviousFileStaysOpen) {
     const std::string picture =
         std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + std::string(3000, '\x7f');
