@@ -584,8 +584,6 @@ bool importCsv(SourceText& text, ImportFinds& found, const std::string& homeCoun
     const ImportLayout layout = ImportLayout::recognise(header.fields);
     CsvRecord record;
     std::string lastOrder;
-    ImportValues values;
-    values.homeCountry = homeCountry;
     while (reader.next(record)) {
         if (isBlank(record.fields) || sameFields(record.fields, header.fields)) continue;
         const std::string where = "Line " + std::to_string(record.line);
@@ -595,7 +593,7 @@ bool importCsv(SourceText& text, ImportFinds& found, const std::string& homeCoun
         for (std::string& field : record.fields) {
             if (field.starts_with('\'')) field = withoutFormulaGuard(std::move(field));
         }
-        values.clear();
+        ImportValues& values = found.valuesToFill(homeCountry);
         if (!layout.read(record.fields, values)) {
             found.skip(where + ": no last name or no e-mail address");
             continue;
@@ -603,7 +601,7 @@ bool importCsv(SourceText& text, ImportFinds& found, const std::string& homeCoun
         // A shop writes one row per line item: the order's first row holds its addresses.
         if (!values.order.empty() && values.order == lastOrder) continue;
         lastOrder = values.order;
-        found.offer(values, where);
+        found.offerValues(where);
     }
     return true;
 }

@@ -124,6 +124,17 @@ void ImportFinds::skip(const std::string& line) { next(ImportFind::Kind::Skip).l
 
 void ImportFinds::note(const std::string& line) { next(ImportFind::Kind::Note).line = line; }
 
+ImportValues& ImportFinds::valuesToFill(const std::string& homeCountry) {
+    ImportValues& values = slot().values;
+    values.clear();
+    values.homeCountry = homeCountry;
+    return values;
+}
+
+void ImportFinds::offerValues(const std::string& where) {
+    next(ImportFind::Kind::Contact).line = where;
+}
+
 VCard& ImportFinds::cardToFill() { return slot().card; }
 
 void ImportFinds::offerCard(const std::string& where) { next(ImportFind::Kind::Card).line = where; }

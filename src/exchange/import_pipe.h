@@ -32,8 +32,11 @@ public:
     void offer(const ImportValues& values, const std::string& where);
     void skip(const std::string& line);
     void note(const std::string& line);
-    // The card to read the next one into; offerCard gives it, or another
-    // call takes its place.
+    // The values or the card to read the next contact into, cleared
+    // beforehand but for the home country; offerValues or offerCard gives
+    // it, or another call takes its place. Nothing is copied then.
+    ImportValues& valuesToFill(const std::string& homeCountry);
+    void offerValues(const std::string& where);
     VCard& cardToFill();
     void offerCard(const std::string& where);
 
