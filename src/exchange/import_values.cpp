@@ -5,7 +5,7 @@
 
 namespace varnel {
 
-void ImportValues::assign(Field f, std::string_view utf8) {
+void ImportValues::assignText(Field f, std::string_view utf8) {
     bool rewritten = false;
     // ASCII reads the same in the code page: copied into the value as it is.
     if (isAscii(utf8)) {

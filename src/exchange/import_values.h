@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "store/contact_record.h"
+#include "text/codepage.h"
 
 namespace varnel {
 
@@ -17,8 +18,15 @@ public:
     const std::string& operator[](Field f) const { return values_[index(f)]; }
 
     // Stores UTF-8 text from the import file in the code page; a name that
-    // needed other letters keeps its original for the report.
-    void assign(Field f, std::string_view utf8);
+    // needed other letters keeps its original for the report. Inline for
+    // the usual value, ASCII and no name: an import assigns every value.
+    void assign(Field f, std::string_view utf8) {
+        if (f != Field::FirstName && f != Field::LastName && isAscii(utf8)) {
+            values_[index(f)].assign(utf8);
+        } else {
+            assignText(f, utf8);
+        }
+    }
 
     // Empty again for the next contact, each value keeping its room: an
     // import fills one set of values per contact.
@@ -37,6 +45,7 @@ public:
 
 private:
     static std::size_t index(Field f) { return static_cast<std::size_t>(f); }
+    void assignText(Field f, std::string_view utf8);
 
     std::array<std::string, kFieldCount - 1> values_;
     std::array<std::string, 2> originals_;  // first and last name as written

@@ -62,17 +62,6 @@ std::string cp1252ToUtf8(std::string_view cp1252) {
     return out;
 }
 
-bool isAscii(std::string_view text) {
-    std::size_t i = 0;
-    for (; i + 8 <= text.size(); i += 8) {
-        if (hasHighByte(text.data() + i)) return false;
-    }
-    for (; i < text.size(); ++i) {
-        if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
-    }
-    return true;
-}
-
 namespace {
 
 constexpr char kNoCode = 0;  // fromUnicode's "?" told apart from a real "?"

@@ -22,14 +22,24 @@ std::string utf8ToCp1252(std::string_view utf8, bool* transliterated = nullptr);
 // Appends one code point to `out` in UTF-8.
 void appendUtf8(std::string& out, char32_t cp);
 
-// True when every byte is ASCII, so the text reads the same in both encodings.
-bool isAscii(std::string_view text);
-
 // True when one of the eight bytes at `p` is not ASCII.
 inline bool hasHighByte(const char* p) {
     std::uint64_t word;
     std::memcpy(&word, p, sizeof word);
     return (word & 0x8080808080808080ull) != 0;
+}
+
+// True when every byte is ASCII, so the text reads the same in both
+// encodings. Inline: an import asks it of every value it reads.
+inline bool isAscii(std::string_view text) {
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        if (hasHighByte(text.data() + i)) return false;
+    }
+    for (; i < text.size(); ++i) {
+        if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
+    }
+    return true;
 }
 
 }  // namespace varnel
