@@ -83,6 +83,13 @@ bool looksLikeOrderNumber(std::string_view text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
+// A fold rather than a loop over pointers: the compiler writes each clear
+// out, and an import clears the parts of every row it reads.
+template <class... Texts>
+void clearAll(Texts&... texts) {
+    (texts.clear(), ...);
+}
+
 }  // namespace
 
 bool AddressParts::empty() const {
@@ -92,22 +99,16 @@ bool AddressParts::empty() const {
     return true;
 }
 
-void AddressParts::clear() {
-    for (std::string* s : {&street, &street2, &street3, &city, &state, &zip, &country}) s->clear();
-}
+void AddressParts::clear() { clearAll(street, street2, street3, city, state, zip, country); }
 
 void ShopParty::clear() {
-    for (std::string* s : {&first, &last, &fullName, &company, &phone}) s->clear();
+    clearAll(first, last, fullName, company, phone);
     address.clear();
 }
 
 void ContactParts::clear() {
-    for (std::string* s : {&first, &middle, &last, &fullName, &homePhone, &cellPhone, &workPhone,
-                           &otherPhone, &company, &birthdate, &notes, &includeCompany, &order}) {
-        s->clear();
-    }
-    emails.clear();
-    categories.clear();
+    clearAll(first, middle, last, fullName, homePhone, cellPhone, workPhone, otherPhone, company,
+             birthdate, notes, includeCompany, order, emails, categories);
     for (AddressParts* a : {&home, &work, &other}) a->clear();
     shipping.clear();
     billing.clear();
