@@ -145,7 +145,11 @@ ImportFind& ImportFinds::slot() {
         pipe_.send(batch_, count_);
         count_ = 0;
     }
-    if (count_ == batch_.size()) batch_.emplace_back();
+    if (count_ == batch_.size()) {
+        // A find is large (a card's parts): a batch is made once at its size, never moved.
+        if (batch_.empty()) batch_.reserve(kBatch);
+        batch_.emplace_back();
+    }
     return batch_[count_];
 }
 
