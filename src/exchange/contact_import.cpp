@@ -237,8 +237,9 @@ public:
         index_ = DuplicateIndex(file, next_ - 1);
     }
 
-    // One contact read from the file at `where` ("Line 4", "Card 2").
-    void offer(const ImportValues& values, const std::string& where) {
+    // One contact read from the file at `line`, which is told only if need be.
+    void offer(const ImportValues& values, std::size_t line) {
+        const auto where = [line] { return "Line " + std::to_string(line); };
         ContactRecord record = buildRecord(values, remindersOn_, keepBreaks);
         const auto field = [&record](Field f) { return trimSpaces(record.raw(f)); };
         const std::string_view first = field(Field::FirstName);
@@ -246,7 +247,7 @@ public:
         const std::string_view email = field(Field::Email);
         const std::string_view company = field(Field::Company);
         if (first.empty() && last.empty() && email.empty() && company.empty()) {
-            skip(where + ": no name and no e-mail");
+            skip(where() + ": no name and no e-mail");
             return;
         }
         // A company without a person is addressed by its company line.
@@ -258,7 +259,7 @@ public:
                 keys, first, last, email, company, [this](std::int32_t n) { return known(n); });
             k > 0) {
             ++report.duplicates;
-            notAdded(where + ": " + described(record) + ": duplicate of record " +
+            notAdded(where() + ": " + described(record) + ": duplicate of record " +
                      std::to_string(k) + " (" + described(known(k)) + ")");
             return;
         }
@@ -267,12 +268,12 @@ public:
         ++next_;
         ++report.imported;
         if (values.namesTransliterated()) {
-            note(where + ": " + values.originalName() + " stored as " + shownName(record));
+            note(where() + ": " + values.originalName() + " stored as " + shownName(record));
         }
         // Described only for a line that is told.
         std::string who;
         const auto told = [&]() -> const std::string& {
-            if (who.empty()) who = where + ": " + described(record) + ": ";
+            if (who.empty()) who = where() + ": " + described(record) + ": ";
             return who;
         };
         for (const std::string& n : values.placeNotes) note(told() + n);
@@ -291,13 +292,13 @@ public:
     void take(const ImportFind& find) {
         switch (find.kind) {
             case ImportFind::Kind::Contact:
-                offer(find.values, find.line);
+                offer(find.values, find.lineNumber);
                 break;
             case ImportFind::Kind::Card:
                 cardValues_.clear();
                 cardValues_.homeCountry = homeCountry;
                 partsToValues(find.card.parts, cardValues_);
-                offer(cardValues_, find.line);
+                offer(cardValues_, find.lineNumber);
                 break;
             case ImportFind::Kind::Skip:
                 skip(find.line);
@@ -458,12 +459,11 @@ void importVCards(MoreText text, ImportFinds& found) {
     for (;;) {
         VCard& card = found.cardToFill();
         if (!reader.next(card)) return;
-        const std::string where = "Line " + std::to_string(card.line);
         if (!card.complete) {
-            found.skip(where + ": vCard without END:VCARD, not read");
+            found.skip("Line " + std::to_string(card.line) + ": vCard without END:VCARD, not read");
             continue;
         }
-        found.offerCard(where);
+        found.offerCard(card.line);
     }
 }
 
@@ -516,13 +516,12 @@ void importTextExport(const MoreText& more, ImportFinds& found) {
         searched = at;
         if (line.ends_with('\r')) line.remove_suffix(1);
         if (++number == 1 || line.empty()) continue;
-        const std::string where = "Line " + std::to_string(number);
         values.clear();
         if (!layout.read(textExportFields(line), values)) {
-            found.skip(where + ": no last name or no e-mail address");
+            found.skip("Line " + std::to_string(number) + ": no last name or no e-mail address");
             continue;
         }
-        found.offer(values, where);
+        found.offer(values, number);
     }
 }
 
@@ -586,22 +585,22 @@ bool importCsv(SourceText& text, ImportFinds& found, const std::string& homeCoun
     std::string lastOrder;
     while (reader.next(record)) {
         if (isBlank(record.fields) || sameFields(record.fields, header.fields)) continue;
-        const std::string where = "Line " + std::to_string(record.line);
+        const auto where = [&record] { return "Line " + std::to_string(record.line); };
         if (record.unclosedQuote) {
-            found.note(where + ": a quote is never closed; the line was read as it stands");
+            found.note(where() + ": a quote is never closed; the line was read as it stands");
         }
         for (std::string& field : record.fields) {
             if (field.starts_with('\'')) field = withoutFormulaGuard(std::move(field));
         }
         ImportValues& values = found.valuesToFill(homeCountry);
         if (!layout.read(record.fields, values)) {
-            found.skip(where + ": no last name or no e-mail address");
+            found.skip(where() + ": no last name or no e-mail address");
             continue;
         }
         // A shop writes one row per line item: the order's first row holds its addresses.
         if (!values.order.empty() && values.order == lastOrder) continue;
         lastOrder = values.order;
-        found.offerValues(where);
+        found.offerValues(record.line);
     }
     return true;
 }

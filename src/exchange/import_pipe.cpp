@@ -114,10 +114,10 @@ private:
     std::exception_ptr error_;
 };
 
-void ImportFinds::offer(const ImportValues& values, const std::string& where) {
+void ImportFinds::offer(const ImportValues& values, std::size_t line) {
     ImportFind& find = next(ImportFind::Kind::Contact);
     find.values = values;
-    find.line = where;
+    find.lineNumber = line;
 }
 
 void ImportFinds::skip(const std::string& line) { next(ImportFind::Kind::Skip).line = line; }
@@ -131,13 +131,13 @@ ImportValues& ImportFinds::valuesToFill(const std::string& homeCountry) {
     return values;
 }
 
-void ImportFinds::offerValues(const std::string& where) {
-    next(ImportFind::Kind::Contact).line = where;
+void ImportFinds::offerValues(std::size_t line) {
+    next(ImportFind::Kind::Contact).lineNumber = line;
 }
 
 VCard& ImportFinds::cardToFill() { return slot().card; }
 
-void ImportFinds::offerCard(const std::string& where) { next(ImportFind::Kind::Card).line = where; }
+void ImportFinds::offerCard(std::size_t line) { next(ImportFind::Kind::Card).lineNumber = line; }
 
 // The next find, not yet counted.
 ImportFind& ImportFinds::slot() {

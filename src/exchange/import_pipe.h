@@ -19,9 +19,10 @@ namespace varnel {
 struct ImportFind {
     enum class Kind { Contact, Card, Skip, Note };
     Kind kind = Kind::Note;
-    ImportValues values;  // a contact's
-    VCard card;           // a card's
-    std::string line;     // where a contact was found ("Line 4"), or the line told
+    ImportValues values;         // a contact's
+    VCard card;                  // a card's
+    std::size_t lineNumber = 0;  // where a contact was found: its line is told only if need be
+    std::string line;            // the line told of a line not read, or a note
 };
 
 class ImportPipe;
@@ -29,16 +30,16 @@ class ImportPipe;
 // Where the reading puts what it finds, in file order.
 class ImportFinds {
 public:
-    void offer(const ImportValues& values, const std::string& where);
+    void offer(const ImportValues& values, std::size_t line);
     void skip(const std::string& line);
     void note(const std::string& line);
     // The values or the card to read the next contact into, cleared
     // beforehand but for the home country; offerValues or offerCard gives
     // it, or another call takes its place. Nothing is copied then.
     ImportValues& valuesToFill(const std::string& homeCountry);
-    void offerValues(const std::string& where);
+    void offerValues(std::size_t line);
     VCard& cardToFill();
-    void offerCard(const std::string& where);
+    void offerCard(std::size_t line);
 
 private:
     friend class ImportPipe;

@@ -46,7 +46,7 @@ TEST(ImportPipe, GivesEverythingInOrderAndStopsOnEitherSidesError) {
                         if (i % 3 == 0) {
                             ImportValues values;
                             values[Field::LastName] = "Lee" + std::to_string(i);
-                            found.offer(values, line);
+                            found.offer(values, static_cast<std::size_t>(i + 1));
                         } else if (i % 3 == 1) {
                             found.skip(line);
                         } else {
@@ -60,7 +60,10 @@ TEST(ImportPipe, GivesEverythingInOrderAndStopsOnEitherSidesError) {
                         throw std::runtime_error("add failed");
                     }
                     std::string seen = find.line;
-                    if (find.kind == Kind::Contact) seen += " " + find.values[Field::LastName];
+                    if (find.kind == Kind::Contact) {
+                        seen = "Line " + std::to_string(find.lineNumber) + " " +
+                               find.values[Field::LastName];
+                    }
                     if (find.kind == Kind::Skip) seen += " skip";
                     if (find.kind == Kind::Note) seen += " note";
                     taken.push_back(seen);
