@@ -2,6 +2,8 @@
 #include "app/contact_file_commands.h"
 
 #include <filesystem>
+#include <optional>
+#include <utility>
 
 #include "app/contact_file_open.h"
 #include "app/uninstaller_file.h"
@@ -16,9 +18,15 @@ namespace {
 FileOpenResult openGivenFile(AppState& state, FileCommand command, FileDialogResult chosen,
                              const std::filesystem::path& previous, bool hadFile);
 
-// A failed step with the uninstaller's file, as a problem with that file.
-FileOpenResult uninstallerProblem(const RunError& error, const std::filesystem::path& folder) {
-    return {false, fileProblem(error, folder / "unins000.DAT")};
+// Hiding or restoring the uninstaller's file; a failure is a problem with that file.
+std::optional<Problem> uninstallerStep(void (*step)(const std::filesystem::path&),
+                                       const std::filesystem::path& folder) {
+    try {
+        step(folder);
+        return std::nullopt;
+    } catch (const RunError& e) {
+        return fileProblem(e, folder / "unins000.DAT");
+    }
 }
 }  // namespace
 
@@ -33,10 +41,8 @@ std::string withContactExtension(const std::string& fileName) {
 
 FileOpenResult openDefaultContactFile(AppState& state) {
     state.contactFile.close();
-    try {
-        hideUninstallerFile(state.programFolder);
-    } catch (const RunError& e) {
-        return uninstallerProblem(e, state.programFolder);
+    if (auto problem = uninstallerStep(hideUninstallerFile, state.programFolder)) {
+        return {false, std::move(problem)};
     }
     const std::filesystem::path path = state.programFolder / kDefaultContactFile;
     FileOpenResult opened = openCheckedContactFile(state.contactFile, path, state.dialogs);
@@ -50,10 +56,8 @@ FileOpenResult openDefaultContactFile(AppState& state) {
             return {false, fileProblem(e, path)};
         }
     }
-    try {
-        restoreUninstallerFile(state.programFolder);
-    } catch (const RunError& e) {
-        return uninstallerProblem(e, state.programFolder);
+    if (auto problem = uninstallerStep(restoreUninstallerFile, state.programFolder)) {
+        return {false, std::move(problem)};
     }
     return opened;
 }
@@ -62,10 +66,8 @@ FileOpenResult openChosenContactFile(AppState& state, FileCommand command) {
     const std::filesystem::path previous = state.contactFile.path();
     const bool hadFile = state.contactFile.isOpen();
     state.contactFile.close();
-    try {
-        hideUninstallerFile(state.programFolder);
-    } catch (const RunError& e) {
-        return uninstallerProblem(e, state.programFolder);
+    if (auto problem = uninstallerStep(hideUninstallerFile, state.programFolder)) {
+        return {false, std::move(problem)};
     }
     FileDialogRequest request;
     request.title = command == FileCommand::New ? "New" : "Open";
@@ -80,10 +82,8 @@ FileOpenResult openNamedContactFile(AppState& state, const std::filesystem::path
     const std::filesystem::path previous = state.contactFile.path();
     const bool hadFile = state.contactFile.isOpen();
     state.contactFile.close();
-    try {
-        hideUninstallerFile(state.programFolder);
-    } catch (const RunError& e) {
-        return uninstallerProblem(e, state.programFolder);
+    if (auto problem = uninstallerStep(hideUninstallerFile, state.programFolder)) {
+        return {false, std::move(problem)};
     }
     return openGivenFile(state, FileCommand::Open, {file.string(), file.filename().string()},
                          previous, hadFile);
@@ -127,10 +127,8 @@ FileOpenResult openGivenFile(AppState& state, FileCommand command, FileDialogRes
             return {false, fileProblem(e, previous)};
         }
     }
-    try {
-        restoreUninstallerFile(state.programFolder);
-    } catch (const RunError& e) {
-        return uninstallerProblem(e, state.programFolder);
+    if (auto problem = uninstallerStep(restoreUninstallerFile, state.programFolder)) {
+        return {false, std::move(problem)};
     }
     return opened;
 }
