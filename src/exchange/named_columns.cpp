@@ -504,12 +504,6 @@ NamedColumns::NamedColumns(const std::vector<std::string>& header) {
     }
 }
 
-ContactParts NamedColumns::read(const std::vector<std::string>& fields) const {
-    ContactParts p;
-    read(fields, p);
-    return p;
-}
-
 void NamedColumns::read(const std::vector<std::string>& fields, ContactParts& p) const {
     p.clear();
     auto cell = [&](std::size_t i) -> std::string_view {

@@ -22,8 +22,7 @@ public:
     bool compatible() const { return compatible_; }
     std::size_t knownColumns() const { return columns_.size(); }
 
-    ContactParts read(const std::vector<std::string>& fields) const;
-    // The same into `parts`, cleared first: an import reuses one.
+    // A record's parts, into `parts` cleared first: an import reuses one.
     void read(const std::vector<std::string>& fields, ContactParts& parts) const;
 
     enum class Role {
